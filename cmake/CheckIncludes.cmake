@@ -1,0 +1,10 @@
+# Fails when a file in the folder ROOM includes a room that is not among ALLOWED.
+string(REPLACE "," "|" allowed "${ALLOWED}")
+file(GLOB_RECURSE files ${ROOM}/*.cpp ${ROOM}/*.h)
+foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include \"")
+    list(FILTER includes EXCLUDE REGEX "^#include \"(${allowed})/")
+    if(includes)
+        message(SEND_ERROR "${file} reaches into a room that it may not use: ${includes}")
+    endif()
+endforeach()
