@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/control.h"
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace zarn {
+
+enum class Typing {
+    Anything,
+    Capitals, ///< anything, turned into capitals
+    Letters,  ///< letters only, turned into capitals
+    Digits,
+};
+
+/// What may be typed. A number field takes digits and a date field a date without being told.
+struct EntryRules {
+    Typing typing = Typing::Anything;
+
+    /// Nines for digits, with one kind of separator between them, which types itself: "99-99-999",
+    /// or "9.99", whose decimals are filled up.
+    std::string mask;
+
+    int columns = 0; ///< the characters in view; by default the field's width, up to 40
+
+    /// Why a typed value can't be taken; empty if it can.
+    std::function<std::string(const Value&)> objection;
+};
+
+/// A line in which a text, a number or a date is typed. It is stored when the user leaves it, and
+/// can't be left while it holds what the field can't take. What was not typed is never rewritten.
+class Entry : public QLineEdit, public Control {
+public:
+    Entry(ControlOwner& owner, FieldRef field, EntryRules rules);
+
+    QWidget& widget() override { return *this; }
+    void load() override;
+    bool store() override;
+    QSize sizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    std::string typedText() const;
+    std::string objectionTo(const std::string& typed) const;
+
+    ControlOwner& owner_;
+    FieldRef field_;
+    EntryRules rules_;
+    QString shown_; ///< the field's value as it was last loaded
+};
+
+/// Why the text is not a date as the user must type it; empty if it is one, or is itself empty.
+std::string objectionToDate(std::string_view typed);
+
+} // namespace zarn

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/text.h"
+#include "ui/context.h"
+
+namespace zarn {
+
+struct MenuItem {
+    std::string caption;                  ///< its first character chooses it
+    std::function<void(Context&)> action; ///< none: the item is shown disabled
+    std::string legend;                   ///< shown beside the button
+};
+
+/// A menu is a piece of data; runMenu is the one loop behind them all.
+struct Menu {
+    std::string title;
+    std::vector<MenuItem> items;
+    std::string back = "0. Return"; ///< the last button, which leaves the menu
+    Row notes;                      ///< below the buttons; an empty line parts two paragraphs
+    std::function<Row()> aside;     ///< notes beside the buttons, asked for at every showing
+    bool ringsBell = true;          ///< on Esc, and on a key that chooses nothing
+};
+
+/// Shows the menu in the main window, and again after each item, until it is left.
+void runMenu(Context& context, const Menu& menu);
+
+} // namespace zarn

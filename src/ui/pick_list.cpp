@@ -1,0 +1,78 @@
+#include "ui/pick_list.h"
+
+#include "ui/qt_text.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace zarn {
+
+PickList::PickList(ControlOwner& owner, FieldRef field, Row items)
+    : owner_(owner), field_(field), items_(std::move(items)) {
+    for (const std::string& item : items_) {
+        addItem(toQt(item));
+    }
+    setMaxVisibleItems(24);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QComboBox::activated, this, [this](int index) { choose(index); });
+    PickList::load();
+}
+
+void PickList::load() {
+    const int listed = static_cast<int>(items_.size());
+    removeItem(listed); // the last record's value that was not among the items, if it had one
+
+    const Value value = field_.get();
+    if (const auto* row = std::get_if<std::int64_t>(&value)) {
+        setCurrentIndex(static_cast<int>(*row) - 1);
+        return;
+    }
+    const std::string stored = toText(value);
+    const auto item = std::ranges::find_if(items_, [&](const std::string& each) {
+        return padded(each, field_.width()) == padded(stored, field_.width());
+    });
+    if (item == items_.end() && !stored.empty()) {
+        addItem(toQt(stored));
+    }
+    setCurrentIndex(static_cast<int>(item - items_.begin()));
+}
+
+void PickList::keyPressEvent(QKeyEvent* event) {
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool isLetter = event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
+    if (isEnter && owner_.editsRecord()) {
+        owner_.advanceFrom(*this);
+        return;
+    }
+    if (isLetter && event->modifiers().testFlag(Qt::AltModifier)) {
+        return; // the hot key of a disabled button picks nothing
+    }
+    // Among choices for an action, a letter that begins no item is a button's hot key.
+    if (isLetter && !owner_.editsRecord() && spelling_.hasExpired() &&
+        findText(event->text(), Qt::MatchStartsWith) < 0) {
+        event->ignore();
+        return;
+    }
+    if (isLetter) {
+        spelling_.setRemainingTime(QApplication::keyboardInputInterval());
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+// A wheel that is turned over the screen must not change a child's record.
+void PickList::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+void PickList::choose(int index) {
+    const std::string item = itemText(index).toStdString();
+    const Value value = field_.type() == FieldType::Number ? Value(std::int64_t{index + 1})
+                                                           : Value(std::string_view(item));
+    if (!owner_.storeField(field_, value)) {
+        load();
+    }
+}
+
+} // namespace zarn

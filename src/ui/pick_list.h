@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/control.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+
+namespace zarn {
+
+/// A drop-down list. A text field takes the chosen item, cut to its width; a number field takes
+/// the item's row, counted from 1. A stored text that is not among the items is shown and kept.
+class PickList : public QComboBox, public Control {
+public:
+    PickList(ControlOwner& owner, FieldRef field, Row items);
+
+    QWidget& widget() override { return *this; }
+    void load() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void choose(int index);
+
+    ControlOwner& owner_;
+    FieldRef field_;
+    Row items_;
+    QDeadlineTimer spelling_; ///< runs while the user is typing an item's first letters
+};
+
+} // namespace zarn

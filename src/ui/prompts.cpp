@@ -1,0 +1,53 @@
+#include "ui/prompts.h"
+
+#include <QLabel>
+
+namespace zarn {
+
+bool Prompt::ask() {
+    button("OK", [this] { finish(); }, {.enter = true});
+    return run();
+}
+
+bool Prompt::askYes(std::string_view label, std::string_view preset) {
+    letter_ = preset;
+    body().row(label, entry(letter_));
+    return ask() && isYes(letter_);
+}
+
+bool Prompt::askToContinue() {
+    body().row("Continue (T/F)", logical(goOn_));
+    return ask() && goOn_;
+}
+
+void Prompt::advanceFrom(Control& control) {
+    if (isLastControl(control)) {
+        finish();
+    } else {
+        Form::advanceFrom(control);
+    }
+}
+
+bool isYes(std::string_view answer) {
+    return answer.starts_with('Y') || answer.starts_with('y');
+}
+
+void testdate(Context& context) {
+    context.values.tstname_d = context.values.today;
+    Prompt prompt(context, "Date of Data");
+    prompt.body().heading("Date of Data");
+    prompt.body().note("Enter the date that the data in the file stands for.");
+    prompt.body().row("Date", prompt.entry(context.values.tstname_d));
+    prompt.ask();
+}
+
+void okconfirm(Context& context) {
+    Form form(context, "Operation Complete Confirmation");
+    QLabel* word = form.body().note("Finished", Tone::Large);
+    word->setAlignment(Qt::AlignCenter);
+    word->setMargin(14);
+    form.closeButton("Return", {.enter = true});
+    form.run();
+}
+
+} // namespace zarn

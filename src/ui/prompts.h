@@ -1,0 +1,39 @@
+// The small questions and notices that several rooms share.
+#pragma once
+
+#include "ui/form.h"
+
+namespace zarn {
+
+/// A form that only asks: Enter on its last field ends it, as does its one button.
+class Prompt : public Form {
+public:
+    using Form::Form;
+
+    /// False if the user left by Esc or the close box.
+    bool ask();
+
+    /// Adds a one-letter answer under `label` and asks. True for Y, in either case.
+    bool askYes(std::string_view label, std::string_view preset);
+
+    /// Adds "Continue (T/F)", preset to false, and asks. True only for T.
+    bool askToContinue();
+
+protected:
+    void advanceFrom(Control& control) override;
+
+private:
+    Text<1> letter_;
+    bool goOn_ = false;
+};
+
+bool isYes(std::string_view answer);
+
+/// The date-of-data prompt: presets `tstname_d` to today and lets the user change it. It can't be
+/// cancelled; the import goes on with whatever it leaves there.
+void testdate(Context& context);
+
+/// The completion dialog, for a bulk operation that has succeeded.
+void okconfirm(Context& context);
+
+} // namespace zarn

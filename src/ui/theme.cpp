@@ -1,0 +1,106 @@
+#include "ui/theme.h"
+
+#include "ui/qt_text.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace zarn {
+namespace {
+
+const char* const styleSheet = R"(
+    #banner { background: palette(highlight); }
+    #banner QLabel { color: palette(highlighted-text); }
+    #card { background: palette(base); border: 1px solid palette(midlight); border-radius: 8px; }
+    #aside { background: palette(alternate-base); border-radius: 6px; }
+    #menuItem {
+        text-align: left; padding: 6px 16px; outline: none; background: palette(window);
+        border: 1px solid palette(midlight); border-radius: 5px;
+    }
+    #menuItem:hover { border-color: palette(highlight); background: palette(alternate-base); }
+    #menuItem:focus, #menuItem:pressed {
+        background: palette(highlight); color: palette(highlighted-text);
+    }
+    #messageLine {
+        color: #7d2410; background: #fdeee8; padding: 4px 10px;
+        border: 1px solid #e9bcab; border-radius: 4px;
+    }
+    QGroupBox {
+        font-weight: bold; margin-top: 0.7em; padding-top: 0.3em;
+        border: 1px solid palette(midlight); border-radius: 5px;
+    }
+    QGroupBox::title {
+        subcontrol-origin: margin; left: 8px; padding: 0 4px; color: palette(highlight);
+    }
+)";
+
+const QColor accent(0x1f, 0x5f, 0x8b);
+const QColor quiet(0x56, 0x61, 0x6c);
+const QColor warning(0x9a, 0x34, 0x12);
+
+void emphasise(QLabel& label, double scale) {
+    QFont font = label.font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * scale);
+    label.setFont(font);
+}
+
+void colour(QLabel& label, const QColor& ink) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, ink);
+    label.setPalette(palette);
+}
+
+} // namespace
+
+void applyTheme() {
+    QPalette palette(QColor(0xf4, 0xf6, 0xf8), QColor(0xf4, 0xf6, 0xf8));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xec, 0xf3, 0xf9));
+    palette.setColor(QPalette::Midlight, QColor(0xd2, 0xd9, 0xe0));
+    palette.setColor(QPalette::Highlight, accent);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x8c, 0x96, 0xa0));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, QColor(0x1c, 0x24, 0x2c));
+        palette.setColor(QPalette::Disabled, role, QColor(0x9a, 0xa3, 0xac));
+    }
+    QApplication::setPalette(palette);
+    qApp->setStyleSheet(styleSheet);
+}
+
+QLabel* makeLabel(std::string_view text, Tone tone) {
+    auto* label = new QLabel(toQt(text));
+    label->setTextFormat(Qt::PlainText);
+    switch (tone == Tone::Plain && text.starts_with("***") ? Tone::Warning : tone) {
+    case Tone::Plain:
+        break;
+    case Tone::Strong:
+        emphasise(*label, 1);
+        break;
+    case Tone::Hint:
+        colour(*label, quiet);
+        break;
+    case Tone::Warning:
+        emphasise(*label, 1);
+        colour(*label, warning);
+        break;
+    case Tone::Heading:
+        emphasise(*label, 1.35);
+        colour(*label, accent);
+        break;
+    case Tone::Large:
+        emphasise(*label, 1.7);
+        colour(*label, accent);
+        break;
+    }
+    return label;
+}
+
+int widthOfCharacters(const QWidget& widget, int characters) {
+    // A short text may be all capitals; in a longer one, wide and narrow letters even out.
+    const QFontMetrics metrics = widget.fontMetrics();
+    return characters * metrics.horizontalAdvance('0') + metrics.horizontalAdvance('i') * 2;
+}
+
+} // namespace zarn

@@ -1,0 +1,77 @@
+#include "ui/wait_window.h"
+
+#include "ui/modal.h"
+#include "ui/qt_text.h"
+#include "ui/theme.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <future>
+
+namespace zarn {
+namespace {
+
+class WaitWindow : public QDialog {
+public:
+    WaitWindow(QWidget* parent, const std::function<void()>& work, std::string_view text)
+        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), work_(work) {
+        setObjectName(toQt(waitWindowName));
+        auto* card = new QFrame;
+        card->setObjectName("card");
+        auto* inner = new QVBoxLayout(card);
+        inner->setContentsMargins(48, 26, 48, 26);
+        inner->addWidget(makeLabel(text, Tone::Heading));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(card);
+
+        // A window that is minimised is never painted.
+        QTimer::singleShot(250, this, [this] { start(); });
+    }
+
+    void reject() override {}
+
+    /// Waits for the work to end, and throws what it threw.
+    void collect() {
+        start();
+        outcome_.get();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QDialog::paintEvent(event);
+        QTimer::singleShot(0, this, [this] { start(); });
+    }
+
+private:
+    void start() {
+        if (outcome_.valid()) {
+            return;
+        }
+        outcome_ = std::async(std::launch::async, [this] {
+            const QScopeGuard close([this] {
+                QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
+            });
+            work_();
+        });
+    }
+
+    const std::function<void()>& work_;
+    std::future<void> outcome_;
+};
+
+} // namespace
+
+void runBehindWaitWindow(Context& context, const std::function<void()>& work,
+                         std::string_view text) {
+    WaitWindow window(topWindow(context), work, text);
+    runModal(context, window);
+    window.collect();
+}
+
+} // namespace zarn
