@@ -1,0 +1,208 @@
+#include "support/screen_fixture.h"
+#include "ui/file_dialogs.h"
+#include "ui/grid.h"
+#include "ui/menu.h"
+#include "ui/prompts.h"
+#include "ui/range_pickers.h"
+#include "ui/wait_window.h"
+
+namespace zarn {
+namespace {
+
+using testing::HasSubstr;
+
+class Kit : public ScreenTest {
+protected:
+    // A form over `student`, which copies it to `kept` after each change.
+    void runForm(const std::function<void(User&)>& script) {
+        run(
+            [&](Context& context) {
+                Form form(context, "Form");
+                form.body().row("Name", form.entry(student.lname));
+                form.body().row("Born", form.entry(student.dob));
+                form.body().row("GPA", form.entry(student.pd_gr, {.mask = "9.99"}));
+                form.body().row("School", form.entry(student.sch_code, {.mask = "99-99-999"}));
+                form.body().row("EC", form.entry(student.ec, {Typing::Letters}));
+                form.body().row("ID", form.entry(student.psid));
+                form.body().row("Flag", form.logical(student.flag));
+                form.body().row("Status", form.pickList(student.gtstatus, {"No", "GT-96"}));
+                form.button("Prior", [&] { ++actions; }, {.hotKey = 'I'});
+                form.closeButton("Close", {.enter = true});
+                form.keepWith([&] { kept = diskIsFull ? throw Failure("Disk full.") : student; });
+                form.run();
+            },
+            script);
+    }
+
+    Student student;
+    Student kept;
+    bool diskIsFull = false;
+    int actions = 0;
+};
+
+TEST_F(Kit, EntriesFilterKeysAndStoreOnLeaving) {
+    runForm([&](User& user) {
+        user.type("Muñoz");
+        EXPECT_EQ(kept.lname, "");
+        for (const char* typed : {"3/x052016", "38", "1234045", "w1b", "12a34", "y"}) {
+            user.press("Enter");
+            user.type(typed);
+        }
+        user.press("Enter");
+        user.type("g");
+    });
+    EXPECT_EQ(kept, (Student{.psid = 1234,
+                             .lname = "Muñoz",
+                             .sch_code = "12-34-045",
+                             .dob = {2016, 3, 5},
+                             .ec = "WB",
+                             .pd_gr = "3.80",
+                             .gtstatus = "GT-96",
+                             .flag = true}));
+}
+
+TEST_F(Kit, WhatWasNotTypedIsLeftAsItIs) {
+    student = {.sch_code = "odd", .pd_gr = "4", .gtstatus = "Retired code"};
+    const Student before = student;
+    runForm([&](User& user) {
+        user.press("Tab Tab Tab Tab Tab Tab Tab Tab");
+        EXPECT_EQ(user.valueOf("Status"), "Retired code");
+        user.press("i Alt+I Esc");
+        EXPECT_TRUE(user.isDone());
+    });
+    EXPECT_EQ(actions, 2);
+    EXPECT_EQ(student, before);
+}
+
+TEST_F(Kit, AnImpossibleDateCannotBeLeft) {
+    student.dob = {2016, 5, 31};
+    runForm([&](User& user) {
+        user.fill("Born", "02302016");
+        user.press("Tab Enter Alt+I");
+        user.click("Flag");
+        user.click("Prior");
+        EXPECT_EQ(user.focused(), "Born");
+        EXPECT_THAT(user.line(), HasSubstr("02/30/2016 is not a date"));
+        user.press("Esc");
+        EXPECT_EQ(user.valueOf("Born"), "05/31/2016");
+        user.fill("Born", "1/2/2015");
+        user.clickCloseBox();
+        EXPECT_TRUE(user.isDone());
+    });
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(kept, (Student{.dob = {2015, 1, 2}}));
+}
+
+TEST_F(Kit, AFieldThatCannotBeKeptShowsTheStoredValueAgain) {
+    student.lname = "Lee";
+    diskIsFull = true;
+    runForm([&](User& user) {
+        user.type("Smith");
+        user.press("Alt+I");
+        EXPECT_EQ(user.line(), "Disk full. Nothing was changed.");
+        EXPECT_EQ(user.valueOf("Name"), "Lee");
+        user.click("Flag");
+        EXPECT_EQ(user.valueOf("Flag"), "F");
+    });
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(student, (Student{.lname = "Lee"}));
+}
+
+TEST_F(Kit, InAPickListALetterIsAHotKeyUnlessItSpellsAnItem) {
+    Range range;
+    run(
+        [&](Context& context) {
+            Form form(context, "Range");
+            addRangePickers(form, range, store.school.all());
+            form.button("Continue", [&] { ++actions; }, {.enter = true});
+            form.run();
+        },
+        [&](User& user) {
+            user.press("c Enter n c");
+            user.pick("Low Grade", "K");
+        });
+    EXPECT_EQ(actions, 2);
+    EXPECT_TRUE(range.takesAllButLeftDistrict());
+    EXPECT_EQ(range.lowGrade(), 0);
+}
+
+TEST_F(Kit, OnlyTGoesOn) {
+    for (const auto& each : {std::pair{"t Enter", true},
+                             {"y Enter", true},
+                             {"Enter", false},
+                             {"t n Enter", false},
+                             {"t Esc", false}}) {
+        bool goesOn = !each.second;
+        run([&](Context& context) { goesOn = Prompt(context, "Prompt").askToContinue(); },
+            [&](User& user) { user.press(each.first); });
+        EXPECT_EQ(goesOn, each.second) << each.first;
+    }
+}
+
+TEST_F(Kit, TheDateOfDataIsTodayUnlessChanged) {
+    run(testdate, [](User& user) { user.type("08012025"), user.press("Enter"); });
+    EXPECT_EQ(values.tstname_d, Date(2025, 8, 1));
+    run(testdate, [](User& user) { user.press("Esc"); });
+    EXPECT_EQ(values.tstname_d, today);
+}
+
+TEST_F(Kit, AMenuShowsAFailureUntilTheNextAction) {
+    const auto fail = [](Context& context) {
+        pleaseWait(context, [] { throw Failure("It broke."); });
+    };
+    const Menu menu{.title = "Menu",
+                    .items = {{"1. Fail", fail}, {"2. Off"}, {"A. Done", okconfirm}}};
+    run([&](Context& context) { runMenu(context, menu); },
+        [&](User& user) {
+            user.press("1 2");
+            EXPECT_EQ(user.line(), "It broke. Nothing was changed.");
+            user.press("Esc 7 a");
+            EXPECT_EQ(user.title(), "Operation Complete Confirmation");
+            user.press("r");
+            EXPECT_EQ(user.line(), "");
+            user.press("Up Enter");
+            EXPECT_TRUE(user.isDone());
+        });
+    EXPECT_EQ(bells, 2);
+}
+
+TEST_F(Kit, AGridFetchesOnlyWhatIsInViewAndTellsWhereItWasLeft) {
+    int fetched = 0;
+    std::size_t left = 0;
+    const Grid grid{.columns = {{"Row", 8}},
+                    .rowCount = 100'000,
+                    .row = [&](std::size_t row) { return ++fetched, Row{std::to_string(row)}; },
+                    .startRow = 50'000};
+    run([&](Context& context) { left = showGrid(context, grid); },
+        [&](User& user) {
+            user.press("Down Down x Ctrl+W");
+            EXPECT_TRUE(user.isDone());
+        });
+    EXPECT_EQ(left, 50'002U);
+    EXPECT_LT(fetched, 200);
+}
+
+TEST_F(Kit, TheSaveDialogAddsTheExtensionAndSparesTheDataFiles) {
+    std::optional<Path> chosen;
+    const auto ask = [&](Context& context) {
+        chosen = chooseFileToSave(context, "Output File:", "C:\\DATA\\GiftedAll   ", "XLS");
+    };
+    run(ask, [&](User& user) {
+        EXPECT_EQ(user.offeredFile(), "GiftedAll.XLS");
+        user.chooseFile(folder / "list");
+    });
+    EXPECT_EQ(chosen, folder / "list.XLS");
+    run(ask, [](User& user) { user.press("Esc"); });
+    EXPECT_EQ(chosen, std::nullopt);
+
+    std::filesystem::create_symlink(folder / "zarn.db", folder / "link.XLS");
+    for (const char* name : {"zarn.db", "staging.db", "link.XLS"}) {
+        run(ask, [&](User& user) {
+            user.chooseFile(folder / name);
+            EXPECT_THAT(user.line(), HasSubstr("choose another name")) << name;
+        });
+    }
+}
+
+} // namespace
+} // namespace zarn
