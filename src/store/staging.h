@@ -1,0 +1,40 @@
+// The file staging.db, in which the reading rows of a two-file import wait for their math file,
+// also across a restart. Only those imports open it, so its damage stops nothing else.
+#pragma once
+
+#include "store/table.h"
+
+namespace zarn {
+
+/// One student's row of a reading file that the user has confirmed.
+struct ReadingRow {
+    Number<18> psid;
+    Number<18> stateid;
+    Text<30> lname;
+    Text<25> fname;
+    Grade grade;
+    Score pcent; ///< the reading percentile
+    Text<50> schname;
+    Text<20> schyear;
+    Date test_d; ///< the test date typed when the file was loaded
+
+    static Fields<ReadingRow> fields();
+};
+
+class Staging {
+    Database database_;
+
+public:
+    /// Makes the file if there is none. A damaged one is a Failure that points to "Fix DBF Error".
+    explicit Staging(const Path& folder);
+
+    void transaction(const std::function<void()>& work) { database_.transaction(work); }
+
+    Table<ReadingRow> ireadycsv; ///< the i-Ready ELA rows, in file order
+    Table<ReadingRow> starcsv;   ///< the STAR reading rows
+};
+
+/// Replaces staging.db, be it sound, damaged or gone, by empty tables of the shipped structure.
+void recreateStaging(const Path& folder);
+
+} // namespace zarn
