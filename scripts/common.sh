@@ -4,7 +4,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 program_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libsqlite3-dev
     fonts-dejavu-core)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd python3-dbfread
+    libdbd-xbase-perl)
 
 # need PACKAGE...: installs those that are missing. Without Debian's tools it leaves that to you.
 need() {

@@ -1,7 +1,8 @@
 #include "core/code_page.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace zarn {
 namespace {
@@ -144,7 +145,17 @@ std::string upper(std::string_view text) {
 }
 
 bool isAscii(std::string_view text) {
-    return std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
+    // Whole files pass through here, so it looks at eight bytes at a time.
+    std::uint64_t seen = 0;
+    for (; text.size() >= sizeof seen; text.remove_prefix(sizeof seen)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data(), sizeof word);
+        seen |= word;
+    }
+    for (const unsigned char byte : text) {
+        seen |= byte;
+    }
+    return (seen & 0x8080'8080'8080'8080) == 0;
 }
 
 } // namespace zarn

@@ -1,0 +1,157 @@
+#include "formats/text_reader.h"
+
+#include "core/code_page.h"
+#include "core/text.h"
+#include "formats/line_reader.h"
+
+#include <algorithm>
+
+namespace zarn {
+namespace {
+
+constexpr std::size_t none = std::string_view::npos;
+
+// Takes what stands before the separator, or all there is, off `text`.
+std::string_view takeUpTo(char separator, std::string_view& text) {
+    const std::string_view taken(text.begin(), std::ranges::find(text, separator));
+    text.remove_prefix(taken.size());
+    return taken;
+}
+
+// Moves what stands before the closing quote from `text` to `value`, each doubled quote as one.
+// Returns whether there was a closing quote.
+bool takeQuoted(std::string_view& text, std::string& value) {
+    while (true) {
+        value += takeUpTo('"', text);
+        if (text.empty()) {
+            return false;
+        }
+        text.remove_prefix(1);
+        if (!text.starts_with('"')) {
+            return true;
+        }
+        value += '"';
+        text.remove_prefix(1);
+    }
+}
+
+// Cuts rows into their values, which it gathers end to end in one text that every row reuses.
+class RowSplitter {
+public:
+    RowSplitter(const Path& file, Separator separator)
+        : file_(file), lines_(file), separator_(separator) {}
+
+    std::optional<DelimitedLine> next() {
+        std::optional<std::string_view> line;
+        do {
+            line = lines_.next();
+        } while (line && line->empty());
+        if (!line) {
+            return std::nullopt;
+        }
+        const std::size_t number = lines_.number();
+        split(*line);
+        return DelimitedLine{number, cells_};
+    }
+
+private:
+    void split(std::string_view rest) {
+        values_.clear();
+        ends_.clear();
+        for (;; rest.remove_prefix(1)) {
+            separator_ == Separator::Comma ? takeCommaValue(rest) : takeTabValue(rest);
+            ends_.push_back(values_.size());
+            if (rest.empty()) {
+                break;
+            }
+        }
+        cells_.clear();
+        std::size_t start = 0;
+        for (const std::size_t end : ends_) {
+            cells_.emplace_back(values_.data() + start, end - start);
+            start = end;
+        }
+    }
+
+    void takeTabValue(std::string_view& rest) {
+        const std::string_view value = takeUpTo('\t', rest);
+        if (value.starts_with('"')) {
+            const std::size_t start = values_.size();
+            std::string_view inside = value.substr(1);
+            if (takeQuoted(inside, values_) && inside.empty()) {
+                return;
+            }
+            values_.resize(start);
+        }
+        values_ += value;
+    }
+
+    void takeCommaValue(std::string_view& rest) {
+        const std::size_t first = rest.find_first_not_of(' ');
+        if (first == none || rest[first] != '"') {
+            values_ += takeUpTo(',', rest);
+            return;
+        }
+        rest.remove_prefix(first + 1);
+        const std::size_t opened = lines_.number();
+        while (!takeQuoted(rest, values_)) {
+            const auto line = lines_.next();
+            if (!line || values_.size() + ends_.size() > longestRow) {
+                throw neverClosed(opened);
+            }
+            values_ += '\n';
+            rest = *line;
+        }
+        const std::string_view after = takeUpTo(',', rest);
+        if (trimmed(after).empty()) {
+            return;
+        }
+        // What seemed to close the quote opens a value of a later row, which must not be swallowed.
+        if (lines_.number() != opened) {
+            throw neverClosed(opened);
+        }
+        values_ += after;
+    }
+
+    Failure neverClosed(std::size_t line) const {
+        return lineFailure(file_, line, "a quotation mark is never closed.");
+    }
+
+    Path file_;
+    LineReader lines_;
+    Separator separator_;
+    std::string values_;
+    std::vector<std::size_t> ends_;
+    std::vector<std::string_view> cells_;
+};
+
+} // namespace
+
+void readDelimited(const Path& file, Separator separator,
+                   const std::function<void(const DelimitedLine&)>& visit) {
+    RowSplitter rows(file, separator);
+    while (const auto row = rows.next()) {
+        visit(*row);
+    }
+}
+
+FixedLine::FixedLine(std::size_t lineNumber, std::string_view text)
+    : number(lineNumber), text_(text), ascii_(isAscii(text)) {}
+
+std::string_view FixedLine::field(std::size_t start, std::size_t width) const {
+    if (ascii_) {
+        return text_.substr(std::min(start - 1, text_.size()), width);
+    }
+    return left(text_.substr(left(text_, start - 1).size()), width);
+}
+
+void readFixedWidth(const Path& file, const std::function<void(const FixedLine&)>& visit) {
+    LineReader lines(file);
+    while (const auto line = lines.next()) {
+        if (!line->empty()) {
+            visit(FixedLine(lines.number(), *line));
+        }
+    }
+}
+
+} // namespace zarn

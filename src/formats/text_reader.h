@@ -1,0 +1,50 @@
+// Reading delimited and fixed-width text, a row at a time. An empty line is no row. A file that is
+// unreadable, not text or malformed is a Failure that names it, and it may come after some rows
+// have been visited. Positions count from 1, as in the layouts of the files.
+#pragma once
+
+#include "core/path.h"
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace zarn {
+
+enum class Separator {
+    Comma, ///< a quoted value may hold commas, doubled quotes and line ends
+    Tab,   ///< a value wholly in quotes loses them, and a row never spans lines
+};
+
+/// One row of a delimited file. Its texts keep their blanks and last only during the visit.
+struct DelimitedLine {
+    /// Empty for a position that the row lacks, and for position 0.
+    std::string_view cell(std::size_t position) const {
+        return position - 1 < cells.size() ? cells[position - 1] : std::string_view();
+    }
+
+    std::size_t number = 0; ///< of the file's line on which the row begins
+    std::span<const std::string_view> cells;
+};
+
+void readDelimited(const Path& file, Separator separator,
+                   const std::function<void(const DelimitedLine&)>& visit);
+
+/// One record of a fixed-width file. Its texts keep their blanks and last only during the visit.
+class FixedLine {
+public:
+    FixedLine(std::size_t lineNumber, std::string_view text);
+
+    /// `start` and `width` count characters. What lies beyond the line's end is left out.
+    std::string_view field(std::size_t start, std::size_t width) const;
+
+    std::size_t number;
+
+private:
+    std::string_view text_;
+    bool ascii_;
+};
+
+void readFixedWidth(const Path& file, const std::function<void(const FixedLine&)>& visit);
+
+} // namespace zarn
