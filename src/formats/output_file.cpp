@@ -5,8 +5,6 @@
 namespace zarn {
 namespace {
 
-constexpr std::size_t blockSize = 256 << 10;
-
 Failure notWritten(const Path& file, const std::string& reason) {
     return fileFailure(file, "could not be written (" + reason + ").");
 }

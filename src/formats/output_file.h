@@ -20,6 +20,9 @@ namespace zarn {
 /// A file that is written beside its place and takes that place in one step.
 class OutputFile {
 public:
+    /// How much is worth gathering before it goes to the system.
+    static constexpr std::size_t blockSize = 256 << 10;
+
     explicit OutputFile(const Path& path);
 
     const Path& path() const { return path_; }

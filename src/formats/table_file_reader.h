@@ -38,13 +38,15 @@ private:
     };
 
     void readFields(std::string_view descriptions);
+    Failure cutShort() const;
     const StoredField* find(std::string_view fieldName) const;
+    void forEachRecord(const std::function<void(std::string_view)>& visit);
     void forEachRow(const std::vector<Column>& columns,
                     const std::function<void(const std::vector<Value>&, bool deleted)>& visit);
 
     InputFile file_;
     std::size_t records_ = 0;
-    std::size_t headerSize_ = 0;
+    std::size_t firstRecord_ = 0;
     std::size_t recordSize_ = 0;
     std::vector<StoredField> fields_;
 };

@@ -2,8 +2,8 @@
 // which is known until the last row. So the cells wait in a temporary file beside the workbook.
 #pragma once
 
-#include "core/value.h"
 #include "formats/output_file.h"
+#include "formats/workbook_records.h"
 
 #include <QTemporaryFile>
 
@@ -23,18 +23,18 @@ public:
 private:
     struct Sheet {
         std::size_t rows = 1; ///< the row of names included
-        std::size_t bytes = 0;
+        std::size_t cellBytes = 0;
     };
 
-    std::string sheetOpening(const Sheet& sheet) const;
+    void setCellsAside();
     void copyCells(std::size_t bytes);
 
     OutputFile output_;
     std::vector<Column> columns_;
-    std::vector<std::size_t> widths_; ///< of each column's longest content
-    std::vector<Sheet> sheets_{1};
-    QTemporaryFile cells_;
-    std::string rowBytes_;
+    biff::CellEncoder encoder_;
+    std::vector<Sheet> sheets_;
+    QTemporaryFile cellFile_;
+    std::string cells_; ///< on their way to or from `cellFile_`
 };
 
 } // namespace zarn
