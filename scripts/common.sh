@@ -3,7 +3,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 program_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libsqlite3-dev
-    fonts-dejavu-core)
+    fonts-dejavu-core fonts-liberation)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd python3-dbfread
     libdbd-xbase-perl)
 

@@ -69,10 +69,14 @@ std::optional<Path> chooseFileToSave(Context& context, std::string_view prompt,
         return std::nullopt;
     }
     const Path file = toPath(withExtension(dialog.selectedFiles().value(0), extension));
+    refuseOwnDataFile(context, file);
+    return file;
+}
+
+void refuseOwnDataFile(const Context& context, const Path& file) {
     if (isDataFile(context, file)) {
         throw Failure(pathText(file) + " holds Z.A.R.N.'s own data; choose another name.");
     }
-    return file;
 }
 
 } // namespace zarn

@@ -15,4 +15,7 @@ std::optional<Path> chooseFileToOpen(Context& context);
 std::optional<Path> chooseFileToSave(Context& context, std::string_view prompt,
                                      std::string_view defaultName, std::string_view extension);
 
+/// Throws the Failure that keeps an output from replacing one of the program's own data files.
+void refuseOwnDataFile(const Context& context, const Path& file);
+
 } // namespace zarn

@@ -77,6 +77,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    QHBoxLayout& bar() { return *bar_; }
+
     void advanceFrom(Control& control) override;
     bool isLastControl(const Control& control) const { return &control == controls_.back(); }
 

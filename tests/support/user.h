@@ -48,6 +48,16 @@ public:
     Row gridHeadings();
     std::vector<Row> gridRows();
 
+    // The print preview in front. The first two are of the page in view, the others of the whole
+    // report; support/reports.h tells how a page is read.
+    std::vector<Row> pageLines();
+    std::string pageText();
+    std::size_t previewPageCount();
+    std::string previewText();
+    std::vector<Row> previewRows(); ///< only the rows of its tables
+    Row previewFlaws();
+    void savePreview(const Path& pdfFile);
+
     /// Whether the program under test has returned.
     bool isDone() const;
 
