@@ -75,9 +75,8 @@ TableFileReader::TableFileReader(const Path& file) : file_(file) {
     records_ = numberAt<U32>(header, dbf::recordCountAt);
     firstRecord_ = numberAt<U16>(header, dbf::firstRecordAt);
     recordSize_ = numberAt<U16>(header, dbf::recordSizeAt);
-    // A text file may begin with the "0" or "1" of a version, but has no month and day after it.
-    if (numberAt<U8>(header, 2) > 12 || numberAt<U8>(header, 3) > 31 ||
-        firstRecord_ <= dbf::headerSize || header.find('\0') == std::string_view::npos) {
+    // A text file may begin with the "0" or "1" of a version, but holds no zero byte.
+    if (firstRecord_ <= dbf::headerSize || header.find('\0') == std::string_view::npos) {
         throw notTableFile(file);
     }
     if (file_.size() < firstRecord_ + U64(records_) * recordSize_) {

@@ -61,4 +61,13 @@ Row readIndexTag(const Path& file, const std::string& tag, bool numeric) {
         "index_dump", {"--tag=" + tag, numeric ? "--type=num" : "--type=char", pathText(file)})));
 }
 
+void writeForeignTableFile(const Path& file, const Row& fields, const std::vector<Row>& records) {
+    Row arguments{pathText(projectFile("tests/support/write_table_file.pl")), pathText(file),
+                  join(fields, "\t")};
+    for (const Row& record : records) {
+        arguments.push_back(join(record, "\t"));
+    }
+    outputOf("perl", arguments);
+}
+
 } // namespace zarn

@@ -20,4 +20,8 @@ std::vector<Row> readTableFile(const Path& file);
 /// The entries of a tag as index_dump walks them, each as "key record-number".
 Row readIndexTag(const Path& file, const std::string& tag, bool numeric = false);
 
+/// The other way round: a table file by Perl's XBase. A field is "NAME TYPE WIDTH DECIMALS", a date
+/// is yyyymmdd, a logical value 1 or 0, and a further cell "*" marks a record deleted.
+void writeForeignTableFile(const Path& file, const Row& fields, const std::vector<Row>& records);
+
 } // namespace zarn
