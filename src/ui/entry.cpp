@@ -86,7 +86,8 @@ void Entry::load() {
     // A stored value is shown as it is, even one that could not be typed.
     delete validator();
     const Value value = field_.get();
-    shown_ = value == Value(std::int64_t{0}) ? QString() : toQt(toText(value));
+    const bool isNone = value == Value(std::int64_t{0}) && !rules_.showsZero;
+    shown_ = isNone ? QString() : toQt(toText(value));
     setText(shown_);
     setCursorPosition(0);
     setValidator(new KeyFilter(rules_, this));

@@ -25,6 +25,8 @@ struct EntryRules {
 
     int columns = 0; ///< the characters in view; by default the field's width, up to 40
 
+    bool showsZero = false; ///< for a count; in any other number 0 means none, and is left blank
+
     /// Why a typed value can't be taken; empty if it can.
     std::function<std::string(const Value&)> objection;
 };
