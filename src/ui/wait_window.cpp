@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <future>
@@ -18,14 +19,15 @@ namespace {
 
 class WaitWindow : public QDialog {
 public:
-    WaitWindow(QWidget* parent, const std::function<void()>& work, std::string_view text)
+    WaitWindow(QWidget* parent, const std::function<void()>& work, std::string_view text,
+               std::string_view secondText)
         : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), work_(work) {
         setObjectName(toQt(waitWindowName));
         auto* card = new QFrame;
         card->setObjectName("card");
         auto* inner = new QVBoxLayout(card);
         inner->setContentsMargins(48, 26, 48, 26);
-        inner->addWidget(makeLabel(text, Tone::Heading));
+        inner->addWidget(takingTurns(text, secondText));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(card);
@@ -49,6 +51,20 @@ protected:
     }
 
 private:
+    // Stacked, so that the window has room for the longer of the two from the start.
+    static QWidget* takingTurns(std::string_view text, std::string_view secondText) {
+        auto* stack = new QStackedWidget;
+        stack->addWidget(makeLabel(text, Tone::Heading));
+        if (!secondText.empty()) {
+            stack->addWidget(makeLabel(secondText, Tone::Heading));
+            auto* timer = new QTimer(stack);
+            connect(timer, &QTimer::timeout, stack,
+                    [stack] { stack->setCurrentIndex(1 - stack->currentIndex()); });
+            timer->start(400);
+        }
+        return stack;
+    }
+
     void start() {
         if (outcome_.valid()) {
             return;
@@ -67,9 +83,9 @@ private:
 
 } // namespace
 
-void runBehindWaitWindow(Context& context, const std::function<void()>& work,
-                         std::string_view text) {
-    WaitWindow window(topWindow(context), work, text);
+void runBehindWaitWindow(Context& context, const std::function<void()>& work, std::string_view text,
+                         std::string_view secondText) {
+    WaitWindow window(topWindow(context), work, text, secondText);
     runModal(context, window);
     window.collect();
 }
