@@ -1,13 +1,11 @@
 #include "formats/table_file_writer.h"
 #include "formats/text_writer.h"
 #include "formats/workbook_writer.h"
+#include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/other_readers.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace zarn {
 namespace {
@@ -70,25 +68,6 @@ protected:
     }
 
     TemporaryFolder folder;
-};
-
-// While it lasts, no file grows beyond `bytes`, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit before_{};
 };
 
 TEST_F(WritersTest, WritesEachFormOfText) {
