@@ -1,6 +1,13 @@
 #include "maintenance/maintenance_menu.h"
 
+#include "exchange/left_district.h"
+#include "maintenance/backup_menu.h"
+#include "maintenance/end_of_year.h"
+#include "maintenance/grids.h"
+#include "maintenance/student_file.h"
+#include "maintenance/tools_menu.h"
 #include "status/reindex.h"
+#include "ui/file_dialogs.h"
 #include "ui/menu.h"
 #include "ui/wait_window.h"
 
@@ -11,6 +18,20 @@ void reindex(Context& context) {
     pleaseWait(context, [&] { maint_ri(context.store, context.values); });
 }
 
+// Move Students to Left District.
+void MOVSTUD(Context& context) {
+    offerMoveToLeftDistrict(context, context.values.today.yearsBack(2), "N");
+}
+
+// The view copy.
+void Vgtdata(Context& context) {
+    if (const auto file = chooseFileToSave(context, "ZARN View:", "VZARN", "dbf")) {
+        pleaseWait(context, [&] {
+            writeStudentFile(context.store, StudentFile::View, *file, context.values.today);
+        });
+    }
+}
+
 } // namespace
 
 void mantmenu(Context& context) {
@@ -18,15 +39,15 @@ void mantmenu(Context& context) {
         .title = "Maintenance Menu",
         .items =
             {
-                {"1. Backup or Restore"},
+                {"1. Backup or Restore", BackupRestore},
                 {"2. ReIndex", reindex},
-                {"3. End of Year"},
+                {"3. End of Year", eoy},
                 {"4. Schools/BEDS Coding"},
                 {"5. ZARN Setup"},
-                {"6. Move Students to Left District"},
-                {"7. Tools"},
-                {"8. View Import Dates"},
-                {"9. Create View ZARN Data"},
+                {"6. Move Students to Left District", MOVSTUD},
+                {"7. Tools", DELTOOLS},
+                {"8. View Import Dates", viewImportDates},
+                {"9. Create View ZARN Data", Vgtdata},
             },
     };
     runMenu(context, menu);

@@ -1,0 +1,139 @@
+#include "maintenance/end_of_year.h"
+
+#include "maintenance/student_file.h"
+#include "status/reindex.h"
+#include "ui/file_dialogs.h"
+#include "ui/frame.h"
+#include "ui/prompts.h"
+#include "ui/wait_window.h"
+
+#include <QLabel>
+
+namespace zarn {
+namespace {
+
+constexpr const char* notRun = "End of Year was not run, and nothing was changed.";
+
+struct Settlement {
+    std::string_view from;
+    std::string_view to;
+};
+
+// The serving codes that hold only until the year ends, and what each then becomes.
+constexpr std::array<Settlement, 5> settlements{{
+    {"Yes-Moved", "No-LeftDist"},
+    {"Yes-Rmvd-Adm", "No-Admin"},
+    {"Yes-Rmvd-S/P", "No-Stu/Par"},
+    {"No-NextYear", "Yes"},
+    {"No-APStudent", "Yes"},
+}};
+
+void settleServing(Student& student) {
+    if (student.gtserve.beginsWith("Yes-Moved")) {
+        placeInLeftDistrict(student);
+    }
+    for (const Settlement& settlement : settlements) {
+        if (student.gtserve.beginsWith(settlement.from)) {
+            student.gtserve = settlement.to;
+        }
+    }
+}
+
+void promote(Student& student, Date today) {
+    const int next = gradeValue(student.grade) + 1;
+    if (next == 13) {
+        student.markDeleted(today);
+    } else if (next < 100) { // cut to the field's width, 100 would read as grade 10
+        student.grade = std::to_string(next);
+    }
+}
+
+void moveToNextSchool(Student& student, const DistrictNumber& disnum) {
+    if (!beginsWithBlanks(student.nschcode) && disnum != unsetDistrictNumber) {
+        const std::string number = "000" + student.nschcode.str();
+        student.sch_code = schoolCode(disnum, number.substr(number.size() - 3));
+    }
+}
+
+void rollOver(Student& student, const ProgramValues& values) {
+    settleServing(student);
+    if (student.isGifted() && !beginsWithBlanks(student.gtmodel)) {
+        student.gtmodel = {}; // ReIndex works the strength out afresh
+    }
+    promote(student, values.today);
+    moveToNextSchool(student, values.disnum);
+}
+
+bool confirmEndOfYear(Context& context) {
+    Prompt prompt(context, "End of Year");
+    Panel& body = prompt.body();
+    body.heading("End of Year (EOY) Procedure and Information");
+    body.note("*** You should have already completed submitting Form A to the SCDE before doing "
+              "this step ***");
+    body.gap();
+    body.note("All grade 12 students will be deleted");
+    body.note("All students will be moved up 1 grade level");
+    body.gap();
+    body.note("All Acad Gifted, Serving: No-NextYear students will be marked as Serving: Yes");
+    body.note("All Acad Gifted, Serving: No-APStudent students will be marked as Serving: Yes");
+    body.note("All Acad Gifted, Serving: Yes-Moved students will be");
+    body.note("placed in Left District, 00-00-000, and marked as Not Served-Left District")
+        ->setIndent(widthOfCharacters(body, 4));
+    body.note(
+        "All Acad Gifted, Serving: Yes-Rmvd-Adm students will be marked as Serving: No-Admin");
+    body.note(
+        "All Acad Gifted, Serving: Yes-Rmvd-S/P students will be marked as Serving: No-Stu/Par");
+    body.gap();
+    body.note("The School and School Code will remained Unchanged for all other students");
+    body.note("(To move students into correct schools, do a PowerSchool Demographic Update after "
+              "it has been rolled forward)",
+              Tone::Hint);
+    body.gap();
+    body.note("You will be prompted to do an EOY file backup with a suggested file name, if you "
+              "continue");
+    body.note("There is no stopping the EOY if you choose to continue below. Remember, backups are "
+              "great",
+              Tone::Strong);
+    body.gap();
+    return prompt.askYes("Continue (Y/N)", "");
+}
+
+} // namespace
+
+void closeSchoolYear(Store& store, ProgramValues& values, const Path& yearEndFile) {
+    const Date today = values.today;
+    try {
+        writeStudentFile(store, StudentFile::YearEnd, yearEndFile, today);
+    } catch (const Failure& failure) {
+        throw failure.withOutcome(notRun);
+    }
+
+    District district = store.district().value();
+    district.aform = district.aform + 1;
+    store.transaction([&] {
+        store.gtdata.pack();
+        // A student whom this pass identifies still counts for the year that is being closed.
+        maint_ri(store, values, [&](Student& student) { rollOver(student, values); });
+        store.testadd.append({.testname = "EOY " + std::to_string(today.year()),
+                              .admindate = today,
+                              .zarndate = today,
+                              .importdate = today,
+                              .howmatched = std::to_string(values.aform)});
+        store.saveDistrict(district);
+    });
+    values.aform = district.aform;
+}
+
+void eoy(Context& context) {
+    if (!confirmEndOfYear(context)) {
+        return;
+    }
+    const std::string name = "YE-" + std::to_string(context.values.aform);
+    if (const auto file = chooseFileToSave(context, "Year End File:", name, "dbf")) {
+        pleaseWait(context, [&] { closeSchoolYear(context.store, context.values, *file); });
+    } else {
+        context.frame.say(std::string("No year-end file was chosen. ") + notRun);
+    }
+}
+
+} // namespace zarn

@@ -1,0 +1,129 @@
+#include "maintenance/grids.h"
+
+#include "core/code_page.h"
+#include "maintenance/record_tools.h"
+#include "ui/entry.h"
+#include "ui/grid.h"
+#include "ui/wait_window.h"
+
+#include <algorithm>
+#include <set>
+
+namespace zarn {
+namespace {
+
+// Why the field can't take the text as it stands; empty if it can.
+std::string objectionTo(std::string_view typed, const Column& field) {
+    const std::string_view bare = trimmed(typed);
+    const auto width = static_cast<std::size_t>(field.width);
+    const std::string upTo = field.name + " takes up to " + std::to_string(width);
+    switch (field.type) {
+    case FieldType::Date:
+        return objectionToDate(bare);
+    case FieldType::Logical:
+        return bare.size() == 1 && bare.find_first_of("TtYyFfNn") == 0
+                   ? ""
+                   : field.name + " takes T or F.";
+    case FieldType::Number:
+        return bare.size() <= width && bare.find_first_not_of("0123456789") == std::string::npos
+                   ? ""
+                   : upTo + " digits.";
+    case FieldType::Text:
+        break;
+    }
+    const std::size_t length = toCodePage(typed).find_last_not_of(' ') + 1;
+    return length <= width ? "" : upTo + (width == 1 ? " character." : " characters.");
+}
+
+GridColumn columnOf(const Column& field) {
+    constexpr int dateWidth = 10;
+    constexpr int widest = 24;
+    return {field.name, field.type == FieldType::Date ? dateWidth : std::min(field.width, widest)};
+}
+
+Row textsOf(const Student& student) {
+    Row texts;
+    for (const StudentField& field : studentFields()) {
+        texts.push_back(toText(field.get(student)));
+    }
+    return texts;
+}
+
+Row recoveryRow(const Student& student) {
+    return {student.del_d.text(),
+            std::to_string(student.psid),
+            std::to_string(student.stateid),
+            padded(student.listName(), 19),
+            padded(student.school, 17),
+            student.grade.str(),
+            student.gtstatus.str(),
+            toText(student.flag)};
+}
+
+} // namespace
+
+void viewImportDates(Context& context) {
+    const Table<LoggedImport>& log = context.store.testadd;
+    const std::vector<RecordId> ids = log.ids();
+    const auto row = [&](std::size_t place) {
+        const LoggedImport logged = log.fetch(ids[place]);
+        return Row{logged.testname.str(), logged.admindate.text(), logged.zarndate.text(),
+                   logged.importdate.text(), logged.howmatched.str()};
+    };
+    showGrid(context, {.title = "View Import Dates - Press ESC or Ctrl+W to exit",
+                       .columns = {{"   Import       ", 26},
+                                   {"Admin Date", 11},
+                                   {"G&T Qualify Date", 11},
+                                   {"Date Imported", 11},
+                                   {"Match On", 10}},
+                       .rowCount = ids.size(),
+                       .row = row});
+}
+
+void ViewData(Context& context) {
+    StudentTable& gtdata = context.store.gtdata;
+    const std::vector<RecordId> ids = gtdata.ids({.order = Order::names});
+    Grid grid{.title = "View Data - Use Extreme Caution - Press ESC or Ctrl+W to exit",
+              .rowCount = ids.size(),
+              .row = [&](std::size_t row) { return textsOf(gtdata.fetch(ids[row])); }};
+    std::ranges::transform(studentFields(), std::back_inserter(grid.columns), columnOf);
+    grid.edit = [&](std::size_t row, std::size_t column, std::string_view typed) {
+        const StudentField& field = studentFields()[column];
+        if (const std::string objection = objectionTo(typed, field); !objection.empty()) {
+            throw Failure(objection);
+        }
+        gtdata.change(ids[row],
+                      [&](Student& student) { field.set(student, toValue(typed, field.type)); });
+    };
+    showGrid(context, grid);
+}
+
+void RecStud(Context& context) {
+    Store& store = context.store;
+    const std::vector<RecordId> ids =
+        store.gtdata.ids({.order = Order::names, .deleted = Deleted::Only});
+    std::set<RecordId> cleared;
+    Grid grid{.title = "Uncheck Black Box to Recover Student then Press Ctrl+W or Esc",
+              .columns = {{"Deleted", 11},
+                          {"PowerSchool ID ", 13},
+                          {" State ID ", 11},
+                          {"Student Name", 21},
+                          {"School Name", 19},
+                          {"Gr", 3},
+                          {"GT Status", 14},
+                          {"F", 2}},
+              .rowCount = ids.size(),
+              .row = [&](std::size_t row) { return recoveryRow(store.gtdata.fetch(ids[row])); },
+              .isMarked = [&](std::size_t row) { return !cleared.contains(ids[row]); }};
+    grid.setMarked = [&](std::size_t row, bool marked) {
+        if (marked) {
+            cleared.erase(ids[row]);
+        } else {
+            cleared.insert(ids[row]);
+        }
+    };
+    showGrid(context, grid);
+    pleaseWait(context, [&] { recoverStudents(store, {cleared.begin(), cleared.end()}); });
+}
+
+} // namespace zarn

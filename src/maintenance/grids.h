@@ -1,0 +1,17 @@
+// The grids over whole tables. Each keeps record ids and fetches the rows in view.
+#pragma once
+
+#include "ui/context.h"
+
+namespace zarn {
+
+/// The import log, read-only.
+void viewImportDates(Context& context);
+
+/// View All Data: every field of every student, stored as it is typed and never evaluated.
+void ViewData(Context& context);
+
+/// Recover Deleted Students: those whose boxes are cleared come back when the grid closes.
+void RecStud(Context& context);
+
+} // namespace zarn

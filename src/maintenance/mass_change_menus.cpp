@@ -1,0 +1,169 @@
+#include "maintenance/mass_change_menus.h"
+
+#include "maintenance/mass_changes.h"
+#include "records/code_tables.h"
+#include "ui/menu.h"
+#include "ui/prompts.h"
+#include "ui/range_pickers.h"
+#include "ui/wait_window.h"
+
+namespace zarn {
+namespace {
+
+// A screen that acts at most once. It starts on its menu's school choice and leaves its own there.
+class MassChangeScreen : public Form {
+public:
+    MassChangeScreen(Context& context, std::string_view title, std::string_view heading,
+                     SchoolChoice& schoice, const std::vector<School>& schools)
+        : Form(context, title), context_(context), menuChoice_(schoice), range_{schoice} {
+        body().heading(heading);
+        addRangePickers(*this, range_, schools);
+    }
+
+    /// Changes the students in the chosen range and tells whether any were selected.
+    bool apply(const MassChange& change) {
+        // An empty picker chooses no school, and so not the students without one either.
+        return !range_.schoice.empty() && pleaseWait(context_, [&] {
+            return applyMassChange(context_.store, range_, change);
+        });
+    }
+
+    /// Shows the screen. Its button runs `act`, which tells whether to confirm the operation.
+    void offer(std::string_view caption, const std::function<bool()>& act) {
+        button(caption, [&] {
+            if (act()) {
+                okconfirm(context_);
+            }
+            finish();
+        });
+        closeButton("Return", {.enter = true, .escape = true});
+        run();
+        menuChoice_ = range_.schoice;
+    }
+
+private:
+    Context& context_;
+    SchoolChoice& menuChoice_;
+    Range range_;
+};
+
+void offerActions(Context& context, std::string_view title, SchoolChoice& schoice,
+                  const std::vector<MassAction>& actions) {
+    Row items;
+    for (const MassAction& action : actions) {
+        items.push_back(action.text);
+    }
+    Number<2> chosen = 1;
+    MassChangeScreen screen(context, title, "Select School, Grade, and Action", schoice,
+                            context.store.school.all());
+    screen.body().row("Action", screen.pickList(chosen, items));
+    screen.offer("Continue", [&] { return screen.apply(actions.at(chosen - 1).effect); });
+}
+
+// The serving screen.
+void massacad1(Context& context, SchoolChoice& schoice) {
+    offerActions(context, "Mass Change Academic Screen", schoice, servingActions(context.values));
+}
+
+// The strength screen, which takes one of the district's own schools at a time.
+void massacad2(Context& context, SchoolChoice& schoice) {
+    const std::vector<School> schools = context.store.schadd1.all();
+    SchoolChoice own = schools.empty() ? "" : schools.front().pickerText();
+    const Row strengths = shippedItems(shipped::gtmodel);
+    Text<25> strength = strengths.front();
+
+    MassChangeScreen screen(context, "Mass Change GT Academic Strength Screen",
+                            "Select School, Grade, and Academic Model", own, schools);
+    screen.body().row("Strength", screen.pickList(strength, strengths));
+    screen.body().gap();
+    screen.body().note("(Only Currently Serving students will be changed)", Tone::Hint);
+    screen.body().note("*** Choosing NONE will clear the current Strength ***");
+    screen.offer("Continue", [&] { return screen.apply(strengthChange(strength)); });
+    if (!schools.empty()) {
+        schoice = own;
+    }
+}
+
+// The review-team screen.
+void massacad3(Context& context, SchoolChoice& schoice) {
+    ReviewTeamChoices choices{.giftedDates = {context.values.today, context.values.today}};
+    MassChangeScreen screen(context, "Academic Review Team Mass Change Selection Screen",
+                            "Academic Review Team Update Selection", schoice,
+                            context.store.school.all());
+    Panel& body = screen.body();
+    body.row("Beginning Date", screen.entry(choices.giftedDates.first));
+    body.row("Ending Date", screen.entry(choices.giftedDates.last));
+    body.row("Change Review Team to:", screen.entry(choices.reviewteam));
+    body.row("Overwrite if data exists (T-rue/F-alse)", screen.logical(choices.overwrite));
+    body.gap();
+    body.note("Only students with a Gifted Date", Tone::Hint);
+    body.note("within the dates specified will be updated", Tone::Hint);
+    screen.offer("Change", [&] {
+        screen.apply(reviewTeamChange(choices));
+        return true;
+    });
+}
+
+// The artistic status screen.
+void massart1(Context& context, SchoolChoice& schoice) {
+    offerActions(context, "Mass Change Artistic Serving Screen", schoice, artisticActions());
+}
+
+// The menu that erases an artistic area.
+void MassArt4(Context& context, SchoolChoice& schoice) {
+    schoice = allSchools;
+    Menu menu{.title = "Clear All Artistic Information Menu",
+              .back = "0. Back to Artistic Mass Change Menu",
+              .notes = {"*** WARNING - ALL specific Artistic Data will be ERASED ***",
+                        "Recommended to do a backup before proceeding"}};
+    for (const Art art : allArts) {
+        const auto clear = [art](Context& chosen) {
+            pleaseWait(chosen, [&] { clearArtisticArea(chosen.store, art); });
+        };
+        menu.items.push_back({std::to_string(art + 1).append(". ").append(nameOfArea(art)), clear});
+    }
+    runMenu(context, menu);
+}
+
+std::function<void(Context&)> startingOn(SchoolChoice& schoice,
+                                         void (*screen)(Context&, SchoolChoice&)) {
+    return [&schoice, screen](Context& context) { screen(context, schoice); };
+}
+
+constexpr const char* backToResetFields = "0. Back to Reset Fields Menu";
+
+} // namespace
+
+void MassAcad(Context& context) {
+    SchoolChoice schoice = allSchools;
+    const Menu menu{
+        .title = "Academic Mass Update/Change Menu",
+        .items =
+            {
+                {"1. Update Serving Choices", startingOn(schoice, massacad1)},
+                {"2. Update GT Strength", startingOn(schoice, massacad2)},
+                {"3. Update Review Team", startingOn(schoice, massacad3)},
+            },
+        .back = backToResetFields,
+    };
+    runMenu(context, menu);
+}
+
+void MassArt(Context& context) {
+    SchoolChoice schoice = allSchools;
+    const Menu menu{
+        .title = "Artistic Mass Update/Change Menu",
+        .items =
+            {
+                {"1. Update Serving Choices", startingOn(schoice, massart1)},
+                {"2. *Update GT Model"},
+                {"3. *Update Screening Team"},
+                {"4. Clear Artistic Data", startingOn(schoice, MassArt4)},
+            },
+        .back = backToResetFields,
+        .notes = {"* - Currently Disabled"},
+    };
+    runMenu(context, menu);
+}
+
+} // namespace zarn

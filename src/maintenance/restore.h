@@ -1,0 +1,30 @@
+// Both restores stream their file through one transaction. The students that were there are gone
+// only once the whole file has been read; a file that is refused changes nothing.
+#pragma once
+
+#include "store/store.h"
+
+namespace zarn {
+
+/// What the review shows of one record of a backup.
+struct BackedUpStudent {
+    StateId stateid;
+    std::string lname;
+    std::string fname;
+    Grade grade;
+    Text<1> gender;
+    Date l_update;
+    std::string key; ///< in name order
+};
+
+/// Every record of the backup in name order. Refuses the files that restoreBackup refuses.
+std::vector<BackedUpStudent> listBackup(const Path& file);
+
+/// Replaces the students by a table file's records, with their deletion marks. Fields are taken by
+/// name, and those that the file lacks stay empty.
+void restoreBackup(Store& store, const Path& file);
+
+/// Replaces the students by the rows of a comma-separated export of all data.
+void restoreCsv(Store& store, const Path& file);
+
+} // namespace zarn

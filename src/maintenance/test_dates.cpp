@@ -1,0 +1,71 @@
+#include "maintenance/test_dates.h"
+
+#include "core/code_page.h"
+#include "records/code_tables.h"
+#include "ui/prompts.h"
+#include "ui/wait_window.h"
+
+namespace zarn {
+namespace {
+
+void correctDatesOf(Student& student, const DateCorrection& correction) {
+    const std::string chosen = upper(trimmed(correction.assessment));
+    const auto correct = [&](std::string_view name, Date& date) {
+        if (date == correction.wrong && upper(trimmed(name)).starts_with(chosen)) {
+            date = correction.right;
+        }
+    };
+    for (AptitudeResult& result : student.aptitude) {
+        correct(result.name, result.date);
+    }
+    for (AchievementResult& result : student.achievement) {
+        correct(result.name, result.date);
+    }
+    correct("GPA", student.pd_gr_d);
+    correct("PTA", student.ptp.date);
+    correct("PTA", student.pti.date);
+    if (student.isGifted()) {
+        correct(student.daname, student.dad);
+        correct(student.dbname, student.dbd);
+        correct(student.dcname, student.dcd);
+    }
+}
+
+} // namespace
+
+void correctTestDates(Store& store, const DateCorrection& correction, Date today) {
+    store.transaction([&] {
+        store.gtdata.changeAll([&](Student& student) { correctDatesOf(student, correction); });
+        store.testadd.append({.testname = "Changed " + correction.assessment.str(),
+                              .admindate = correction.wrong,
+                              .zarndate = correction.right,
+                              .importdate = today});
+    });
+}
+
+void fixtestdate(Context& context) {
+    const ProgramValues& values = context.values;
+    DateCorrection correction{"CogAT", values.today, values.today};
+    const auto change = [&] {
+        if (!correction.wrong.empty() && !correction.right.empty()) {
+            pleaseWait(context, [&] { correctTestDates(context.store, correction, values.today); });
+            okconfirm(context);
+        }
+    };
+
+    Form form(context, "Change/Fix Assessment Date");
+    Panel& body = form.body();
+    body.row("Assessment:",
+             form.pickList(correction.assessment, shippedItems(shipped::fixtestdate)));
+    body.gap();
+    body.row("Date to Change (i.e. 12/12/2023):", form.entry(correction.wrong));
+    body.note("*** Date to Change must match EXACTLY ***");
+    body.gap();
+    body.row("Change Date to (i.e. 12/12/2022):", form.entry(correction.right));
+    body.note("*** Date fields can not be BLANK. ***");
+    form.button("Change", change);
+    form.closeButton("Back");
+    form.run();
+}
+
+} // namespace zarn

@@ -1,0 +1,159 @@
+#include "maintenance/mass_change_menus.h"
+#include "maintenance/mass_changes.h"
+#include "records/code_tables.h"
+#include "support/screen_fixture.h"
+
+namespace zarn {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view finished = "Operation Complete Confirmation";
+
+class MassChanges : public ScreenTest {
+protected:
+    RecordId addGifted(Student student) {
+        student.gtstatus = "GT-AB";
+        student.grade = student.grade.empty() ? Grade("4") : student.grade;
+        student.sch_code = student.sch_code.empty() ? SchoolCode("12-34-010") : student.sch_code;
+        return add(student);
+    }
+};
+
+TEST_F(MassChanges, EachServingActionReachesItsOwnCodes) {
+    const Row expected{
+        "Yes Yes-Moved Yes-Rmvd-Adm Yes-Rmvd-S/P > No-Admin",
+        "Yes-Moved > Yes",
+        "No-NextYear No-APStudent No-LeftDist No-Admin No-Stu/Par No-Other > Yes",
+        "No-Admin > Yes",
+        "No-APStudent > Yes",
+        "No-LeftDist > Yes",
+        "No-NextYear > Yes",
+        "No-Other > Yes",
+        "No-Stu/Par > Yes",
+        "Yes-Moved > No-LeftDist",
+    };
+    Row effects;
+    for (const MassAction& action : servingActions(values)) {
+        std::string reached;
+        for (const std::string& code : shippedItems(shipped::gtserve)) {
+            EXPECT_FALSE(action.effect.selects({.gtstatus = "Met-B", .gtserve = code}));
+            reached +=
+                action.effect.selects({.gtstatus = "GT-96", .gtserve = code}) ? code + " " : "";
+        }
+        Student student{.gtstatus = "GT-96"};
+        action.effect.change(student);
+        effects.push_back(reached + "> " + student.gtserve.str());
+    }
+    EXPECT_EQ(effects, expected);
+}
+
+TEST_F(MassChanges, TheMovedOfOneSchoolAllGoToLeftDistrict) {
+    for (const char* name : {"C", "A", "B"}) {
+        addGifted({.lname = name, .gtserve = "Yes-Moved"});
+    }
+    addGifted({.lname = "Too young", .grade = "1", .gtserve = "Yes-Moved"});
+    addGifted({.lname = "Elsewhere", .sch_code = "12-34-020", .gtserve = "Yes-Moved"});
+    run(MassAcad, [&](User& user) {
+        user.press("1");
+        EXPECT_EQ(user.valueOf("Action"), "01. Set Gifted to Not Serving - Admin");
+        user.pick("School", "12-34-010");
+        user.press("Enter"); // the default button is Return
+        for (const bool anyLeft : {true, false}) {
+            user.press("1");
+            user.pick("Action", "10.");
+            user.click("Continue");
+            EXPECT_EQ(user.title() == finished, anyLeft);
+            user.press(anyLeft ? "Enter" : "0");
+        }
+        EXPECT_TRUE(user.isDone());
+    });
+    for (const Student& student : everyone()) {
+        EXPECT_EQ(student.gtserve, student.id <= 3 ? "No-LeftDist" : "Yes-Moved");
+        EXPECT_EQ(student.school == "Left District", student.id <= 3);
+    }
+}
+
+TEST_F(MassChanges, TheStrengthScreenStartsOnTheFirstSchoolAndChangesTheServed) {
+    const RecordId served = addGifted({.gtserve = "Yes-Rmvd-Adm", .gtmodel = "B"});
+    const RecordId notServed = addGifted({.gtserve = "No-Admin", .gtmodel = "B"});
+    const RecordId noSchool = add({.grade = "4", .gtserve = "Yes", .gtmodel = "B"});
+    run(MassAcad, [&](User& user) {
+        user.press("2");
+        user.pick("Strength", "M");
+        user.press("Alt+C Enter");
+        EXPECT_EQ(fetch(served).gtmodel, "M Math");
+        user.press("2 Alt+C Enter 3");
+        EXPECT_EQ(user.valueOf("School"), "12-34-010 Alder Elementary");
+        user.press("Esc");
+
+        store.schadd1.clear();
+        user.press("2");
+        EXPECT_EQ(user.valueOf("School"), "");
+        user.press("Alt+C");
+        EXPECT_THAT(user.text(), HasSubstr("Academic Mass Update/Change Menu"));
+    });
+    EXPECT_EQ(fetch(served).gtmodel, "  None");
+    EXPECT_EQ(fetch(notServed).gtmodel, "B");
+    EXPECT_EQ(fetch(noSchool).gtmodel, "B");
+}
+
+TEST_F(MassChanges, AReviewTeamIsOverwrittenOnlyOnRequest) {
+    addGifted({.zarn_date = today});
+    addGifted({.zarn_date = today, .reviewteam = "     late"});
+    addGifted({.zarn_date = today, .reviewteam = "Old"});
+    addGifted({.zarn_date = {2026, 3, 14}});
+    add({.grade = "4", .gtstatus = "Met-A", .zarn_date = today});
+    const auto teams = [&] {
+        Row texts;
+        for (const Student& student : everyone()) {
+            texts.push_back(student.reviewteam.str());
+        }
+        return texts;
+    };
+    run(MassAcad, [&](User& user) {
+        user.press("3");
+        user.fill("Change Review Team to:", "New");
+        user.press("Alt+C Enter");
+        EXPECT_EQ(teams(), (Row{"New", "New", "Old", "", ""}));
+        user.press("3");
+        user.fill("Beginning Date", "");
+        user.fill("Change Review Team to:", "All");
+        user.fill("Overwrite if data exists (T-rue/F-alse)", "t");
+        user.press("Alt+C Enter 3");
+        user.pick("High Grade", "1");
+        user.press("Alt+C");
+        EXPECT_EQ(user.title(), finished); // though nobody was selected
+    });
+    EXPECT_EQ(teams(), (Row{"All", "All", "All", "All", ""}));
+}
+
+TEST_F(MassChanges, AnArtisticActionMovesOneStatusOfOneArea) {
+    Student student{.grade = "4"};
+    student.arts[Dance].status = student.arts[Music].status = "Ineligible";
+    student.arts[VisualArts].status = "currently serving";
+    student.id = add(student);
+    run(MassArt, [&](User& user) {
+        user.press("1");
+        EXPECT_EQ(user.valueOf("Action"),
+                  "01. Dance - Set Currently Serving to Not Currently Serving");
+        user.pick("Action", "11.");
+        user.press("Alt+C Enter 1");
+        user.pick("Action", "13.");
+        user.press("Alt+C");
+        EXPECT_NE(user.title(), finished);
+    });
+    student.arts[Music].status = "Reassess/Rescreen";
+    EXPECT_EQ(fetch(student.id), student);
+}
+
+TEST_F(MassChanges, ClearingAnAreaLeavesAllElse) {
+    Student student = studentWithEveryField();
+    student.id = add(student);
+    run(MassArt, [](User& user) { user.press("4 2"); });
+    student.arts[Drama] = {.status = "Ineligible", .model = "N/A"};
+    EXPECT_EQ(fetch(student.id), student);
+}
+
+} // namespace
+} // namespace zarn

@@ -1,0 +1,243 @@
+#include "maintenance/duplicate_results.h"
+#include "maintenance/maintenance_menu.h"
+#include "maintenance/test_dates.h"
+#include "maintenance/tools_menu.h"
+#include "records/code_tables.h"
+#include "store/staging.h"
+#include "support/screen_fixture.h"
+
+#include <random>
+#include <set>
+
+namespace zarn {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Tools : public ScreenTest {
+protected:
+    template <std::size_t Width>
+    Row all(Text<Width> Student::*member) const {
+        Row texts;
+        for (const Student& student : everyone()) {
+            texts.push_back((student.*member).str());
+        }
+        return texts;
+    }
+
+    Row deleted() const { return lastNames(store.gtdata.ids({.deleted = Deleted::Only})); }
+};
+
+TEST_F(Tools, TheResetsAskFirstAndSpareTheDeleted) {
+    for (const char* code : {"AB", "ab", "A", " A"}) {
+        add({.flag = true, .gtflag = code});
+    }
+    const RecordId gone = add({.deleted = true, .flag = true, .gtflag = "A"});
+    run(DELTOOLS, [&](User& user) {
+        user.press("2 1 Enter 2 n Enter 3 Enter y Enter");
+        EXPECT_TRUE(fetch(1).flag);
+        for (const char* code : {"ab", "A"}) {
+            user.press("3");
+            user.type(code);
+            user.press("Enter y Enter");
+        }
+        EXPECT_EQ(all(&Student::gtflag), (Row{"AB", "", "", " A", "A"}));
+        user.press("2 y Enter 1 y Enter");
+    });
+    EXPECT_EQ(all(&Student::gtflag), (Row{"", "", "", "", "A"}));
+    EXPECT_FALSE(fetch(1).flag);
+    EXPECT_TRUE(fetch(gone).flag);
+}
+
+TEST_F(Tools, ClearGpaTakesOnlyTheLowOnes) {
+    for (const char* gpa : {"3.74", "2.5", "3.75", "4.00", "0.00"}) {
+        add({.pd_gr = gpa, .pd_g = "6", .pd_gr_d = today});
+    }
+    run(DELTOOLS, [](User& user) { user.press("7 2 1"); });
+    EXPECT_EQ(bells, 1);
+    EXPECT_EQ(all(&Student::pd_gr), (Row{"", "", "3.75", "4.00", "0.00"}));
+    EXPECT_EQ(fetch(1), (Student{.id = 1}));
+}
+
+TEST_F(Tools, MassDeleteTakesTheLongGoneAndRecoveryBringsThemBack) {
+    const Date cutOff{2022, 3, 15};
+    add({.lname = "Old", .sch_code = leftDistrictCode, .l_update = {2022, 3, 14}});
+    add({.lname = "Undated", .sch_code = leftDistrictCode});
+    add({.lname = "Gifted", .sch_code = leftDistrictCode, .gtstatus = "GT-AB"});
+    add({.lname = "On the day", .sch_code = leftDistrictCode, .l_update = cutOff});
+    add({.lname = "At school", .sch_code = "12-34-010", .del_d = cutOff});
+    run(DELTOOLS, [&](User& user) {
+        user.press("4 Enter y Enter Enter");
+        EXPECT_EQ(deleted(), Row{});
+        user.press("4 Enter Enter y Enter");
+        EXPECT_EQ(deleted(), (Row{"Old", "Undated"}));
+        user.press("4 Enter y Enter y Enter 6");
+        EXPECT_EQ(user.gridRows().size(), 3U);
+        user.press("Space Down Space Space Esc");
+    });
+    EXPECT_EQ(deleted(), (Row{"Old", "Undated"}));
+    EXPECT_EQ(fetch(1).del_d, today);
+    EXPECT_EQ(fetch(3).del_d, Date());
+    EXPECT_EQ(fetch(5).del_d, Date());
+}
+
+TEST_F(Tools, TheGridOfAllDataTakesOnlyWhatAFieldCanHold) {
+    add({.lname = "Young"});
+    Student ash{.psid = 5, .lname = "Ash", .grade = "3", .dob = {2016, 1, 1}};
+    ash.id = add(ash);
+    run(DELTOOLS, [&](User& user) {
+        const auto enter = [&](int columnsOn, std::string_view text) {
+            for (int i = 0; i < columnsOn; ++i) {
+                user.press("Right");
+            }
+            user.press("Enter");
+            user.type(text);
+            user.press("Enter");
+            return user.line();
+        };
+        user.press("5");
+        EXPECT_EQ(user.gridHeadings().size(), 211U);
+        EXPECT_THAT(enter(0, "12x"), HasSubstr("psid takes up to 12 digits"));
+        EXPECT_THAT(enter(0, "1234567890123"), HasSubstr("psid takes up to 12 digits"));
+        EXPECT_THAT(enter(4, "100"), HasSubstr("grade takes up to 2 characters"));
+        EXPECT_THAT(enter(4, "2/30/2016"), HasSubstr("is not a date"));
+        EXPECT_EQ(fetch(ash.id), ash);
+        EXPECT_EQ(enter(0, "2/29/2016"), "");
+        EXPECT_EQ(enter(1, "ñ"), "");
+        EXPECT_THAT(enter(13, "x"), HasSubstr("refrd takes T or F"));
+        user.type("t");
+        user.press("Ctrl+W");
+        EXPECT_THAT(user.text(), HasSubstr("Tools Menu"));
+    });
+    ash.dob = {2016, 2, 29};
+    ash.gender = "ñ";
+    ash.refrd = true;
+    EXPECT_EQ(fetch(ash.id), ash);
+}
+
+TEST_F(Tools, FixDbfErrorReplacesDamagedStagingAndRebuildsTheSchoolList) {
+    add({.lname = "Lee"});
+    folder.write("staging.db", std::string(5000, 'x'));
+    store.school.clear();
+    run(DELTOOLS, [](User& user) { user.press("1"); });
+    EXPECT_TRUE(Staging(folder.path()).starcsv.all().empty());
+    EXPECT_EQ(store.school.all().size(), 5U);
+    EXPECT_EQ(all(&Student::lname), Row{"Lee"});
+}
+
+TEST_F(Tools, ADateIsCorrectedOnlyWhereNameAndDateBothMatch) {
+    const Date wrong{2025, 1, 2};
+    const Date right{2025, 2, 1};
+    Student s{.pd_gr_d = wrong, .daname = "CogAT", .dad = wrong, .dcname = "PTA Pri", .dcd = wrong};
+    s.aptitude = {{{.name = " COGAT 7", .date = wrong},
+                   {.name = "CogAT", .date = today},
+                   {.name = "NGAT", .date = wrong}}};
+    s.achievement.back() = {.name = "MAP", .date = wrong};
+    s.ptp.date = s.pti.date = wrong;
+    const RecordId notGifted = add(s);
+    s.gtstatus = "GT-AC";
+    s.id = add(s);
+
+    for (const auto& [name, dates] : std::vector<std::pair<TestName, std::vector<Date*>>>{
+             {"CogAT", {&s.aptitude[0].date, &s.dad}},
+             {"MAP", {&s.achievement.back().date}},
+             {"PTA", {&s.ptp.date, &s.pti.date, &s.dcd}},
+             {"GPA", {&s.pd_gr_d}}}) {
+        correctTestDates(store, {name, wrong, right}, today);
+        for (Date* date : dates) {
+            *date = right;
+        }
+        EXPECT_EQ(fetch(s.id), s) << name.view();
+    }
+    EXPECT_EQ(fetch(notGifted).dad, wrong);
+
+    makeFail("INSERT ON testadd");
+    EXPECT_NE(failureOf([&] { correctTestDates(store, {"NGAT", wrong, right}, today); }), "");
+    EXPECT_EQ(fetch(s.id), s);
+}
+
+TEST_F(Tools, EachCorrectionIsLoggedUnlessADateIsBlank) {
+    run(mantmenu, [&](User& user) {
+        user.press("7 3");
+        user.fill("Date to Change (i.e. 12/12/2023):", "");
+        user.click("Change");
+        EXPECT_EQ(user.title(), "Change/Fix Assessment Date");
+        user.type("01022025");
+        user.click("Change");
+        EXPECT_EQ(user.title(), "Operation Complete Confirmation");
+        user.press("Enter Alt+B 0 8");
+        EXPECT_THAT(user.gridRows(), ElementsAre(Row{"Changed CogAT", "01/02/2025", "03/15/2026",
+                                                     "03/15/2026", ""}));
+    });
+}
+
+TEST_F(Tools, EveryTestThatCanBeEnteredCanHaveItsDateFixed) {
+    for (const std::string_view table : {shipped::daassess, shipped::dbassess}) {
+        for (const std::string& name : shippedItems(table)) {
+            if (!name.empty()) {
+                EXPECT_THAT(shippedItems(shipped::fixtestdate), Contains(name));
+            }
+        }
+    }
+}
+
+// The results of equal rank that these slots hold are told apart by one score.
+template <class Slots, class Member>
+std::multiset<std::int64_t> scoresIn(const Slots& slots, Member score) {
+    std::multiset<std::int64_t> scores;
+    for (const auto& result : slots) {
+        if (!result.name.empty()) {
+            scores.insert(wholeNumber(result.*score));
+        }
+    }
+    return scores;
+}
+
+TEST_F(Tools, RemovingDuplicatesLeavesOneOfEveryResult) {
+    std::minstd_rand dice;
+    const auto upTo = [&](std::size_t kinds) { return std::to_string(50 + dice() % kinds); };
+    store.transaction([&] {
+        for (int i = 0; i < 300; ++i) {
+            // Every slot is filled, the entry slots too, from no more results than can be kept.
+            Student s{.grade = "4"};
+            for (AptitudeResult& result : s.aptitude) {
+                result = {"CogAT", upTo(keptAptitudeSlots), "1", "1", "1", "1", "4", today};
+            }
+            for (AchievementResult& result : s.achievement) {
+                const std::string zeros(dice() % 3, '0');
+                result = {"MAP", zeros + upTo(keptAchievementSlots), "1", "4", today};
+            }
+            add(s);
+        }
+    });
+    const std::vector<Student> before = everyone();
+    run(DELTOOLS, [](User& user) { user.press("8"); });
+
+    for (const Student& was : before) {
+        const Student now = fetch(was.id);
+        const auto expectOneOfEach = [&](auto slots, auto score) {
+            const auto earlier = scoresIn(was.*slots, score);
+            EXPECT_THAT(scoresIn(now.*slots, score),
+                        testing::ElementsAreArray(std::set(earlier.begin(), earlier.end())));
+        };
+        expectOneOfEach(&Student::aptitude, &AptitudeResult::composite);
+        expectOneOfEach(&Student::achievement, &AchievementResult::reading);
+        EXPECT_EQ(now.gtstatus, "No");
+    }
+}
+
+TEST_F(Tools, ResultsThatDifferInAnythingAreNoDuplicates) {
+    const AptitudeResult one{"CogAT", "50", "50", "50", "50", "50", "4", today};
+    Student student{.aptitude = {one, one, one, one}};
+    student.aptitude[1].name = "COGAT";
+    student.aptitude[2].other = "51";
+    student.aptitude[3].date = {2026, 3, 14};
+    const RecordId id = add(student);
+    removeDuplicateResults(store, values);
+    EXPECT_THAT(fetch(id).aptitude, testing::UnorderedElementsAreArray(student.aptitude));
+}
+
+} // namespace
+} // namespace zarn
