@@ -7,9 +7,6 @@
 namespace zarn {
 namespace {
 
-constexpr std::array<const char*, allArts.size()> artNames{"Dance", "Drama", "Music",
-                                                           "Visual Arts"};
-
 /// A heading over four columns, and their tally for a grade.
 struct Group {
     std::string heading;

@@ -29,6 +29,11 @@ inline int gradeValue(const Grade& grade) {
     return static_cast<int>(wholeNumber(grade));
 }
 
+/// As a reader says it: "PK", "K", "1" to "12". A blank grade stays blank.
+inline std::string gradeName(const Grade& grade) {
+    return grade == "-1" ? "PK" : (grade == "0" ? "K" : grade.str());
+}
+
 /// An aptitude slot, `da01n` ... `da01d` and so on. It is empty when its name begins with a blank.
 struct AptitudeResult {
     TestName name;
@@ -86,6 +91,7 @@ struct ArtisticArea {
 /// The places of the areas in Student::arts.
 enum Art : std::size_t { Dance, Drama, Music, VisualArts };
 inline constexpr std::array allArts{Dance, Drama, Music, VisualArts};
+inline constexpr std::array artNames{"Dance", "Drama", "Music", "Visual Arts"};
 
 /// Results are kept in the first slots of their kind. The last slot is the entry slot: a new
 /// result is written there, and the next evaluation files it and leaves the slot empty.
@@ -182,6 +188,15 @@ struct Student {
     std::array<Number<2>, keptAchievementSlots + 1> sq; ///< the achievement slots' priority keys
 
     bool isGifted() const { return gtstatus.beginsWith("GT"); }
+
+    /// Whether the status names dimension 'A', 'B' or 'C' as one that qualified the student.
+    bool qualifiedBy(char dimension) const {
+        const bool ab = gtstatus.beginsWith("GT-AB");
+        const bool ac = gtstatus.beginsWith("GT-AC");
+        const bool bc = gtstatus.beginsWith("GT-BC");
+        return dimension == 'A' ? ab || ac || gtstatus.beginsWith("GT-96")
+                                : bc || (dimension == 'B' ? ab : ac);
+    }
 
     /// "Last, First", as lists show it.
     std::string listName() const {
