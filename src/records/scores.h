@@ -18,4 +18,10 @@ bool scoresHigh(const AchievementResult& result);
 /// that the table lacks never does.
 bool meetsCut(const AchievementResult& result, std::span<const reporting_year::YearCuts> table);
 
+/// The GPA is above 3.74, and was earned in grade 5 or later and at most one grade ago.
+bool hasQualifyingGpa(const Student& student);
+
+bool passesPrimaryTask(const TaskResult& task);
+bool passesIntermediateTask(const TaskResult& task);
+
 } // namespace zarn

@@ -84,22 +84,14 @@ bool meetsDimensionB(Student& student, const ProgramValues& values) {
     return found != nullptr;
 }
 
-// A task of the grade qualifies with either score above its threshold.
-bool passes(const TaskResult& task, int grade, int verbal, int nonverbal) {
-    return gradeValue(task.grade) == grade &&
-           (numericValue(task.verbal) > verbal || numericValue(task.nonverbal) > nonverbal);
-}
-
 bool meetsDimensionC(Student& student) {
-    const int gpaGrade = gradeValue(student.pd_g);
-    if (numericValue(student.pd_gr) > 3.74 && gpaGrade > 4 &&
-        gpaGrade + 1 >= gradeValue(student.grade)) {
+    if (hasQualifyingGpa(student)) {
         summariseTask(student, "GPA", {.grade = student.pd_g, .date = student.pd_gr_d});
         student.dcgpa = student.pd_gr;
-    } else if (passes(student.ptp, 2, 15, 15) || passes(student.ptp, 3, 17, 17)) {
+    } else if (passesPrimaryTask(student.ptp)) {
         summariseTask(student, "PTA Pri", student.ptp);
         student.dcgpa = {};
-    } else if (passes(student.pti, 4, 15, 21) || passes(student.pti, 5, 17, 24)) {
+    } else if (passesIntermediateTask(student.pti)) {
         summariseTask(student, "PTA Int", student.pti);
         student.dcgpa = {};
     } else {
