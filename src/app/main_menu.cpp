@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include "app/reports_menu.h"
 #include "maintenance/maintenance_menu.h"
 #include "records/reporting_year.h"
 #include "store/store.h"
@@ -18,6 +19,7 @@ void students(Context& context) {
 
 void reports(Context& context) {
     context.store.rebuildSchoolList();
+    reptmenua(context);
 }
 
 void importExport(Context& context) {

@@ -34,7 +34,8 @@ bool meetsCut(const AchievementResult& result, std::span<const reporting_year::Y
 
 bool hasQualifyingGpa(const Student& student) {
     const int grade = gradeValue(student.pd_g);
-    return numericValue(student.pd_gr) > 3.74 && grade > 4 && grade + 1 >= gradeValue(student.grade);
+    return numericValue(student.pd_gr) > 3.74 && grade > 4 &&
+           grade + 1 >= gradeValue(student.grade);
 }
 
 bool passesPrimaryTask(const TaskResult& task) {
