@@ -8,8 +8,9 @@ namespace {
 // `criterion` in the chosen area, or in all four for "Any"; nobody in the others.
 AreaCriterion inChosenAreas(const ReportChoices& choices, const AreaCriterion& criterion) {
     return [choice = choices.stchoice, criterion](Art art) {
-        static constexpr std::array rows{"Dance", "Drama", "Music", "Visual Art"};
-        return choice == "Any" || choice == rows[art] ? criterion(art) : anyOf({});
+        const bool isChosen =
+            choice == "Any" || std::string_view(artNames[art]).starts_with(choice);
+        return isChosen ? criterion(art) : anyOf({});
     };
 }
 

@@ -43,13 +43,12 @@ const ListColumn servicesDate{{"Services\nBegin", 12}, servicesDateOf};
 
 Details areaDetails(std::vector<TableColumn> headings, const AreaCriterion& isShown,
                     Row (*cells)(const ArtisticArea&)) {
-    static constexpr std::array names{"Dance", "Drama", "Music", "Visual Arts"};
     Details details{.headings = std::move(headings)};
     details.headings.insert(details.headings.begin(), {"Area", 11});
     for (const Art art : allArts) {
         details.lines.push_back({isShown(art), [=](const Student& student) {
                                      Row line = cells(student.arts[art]);
-                                     line.insert(line.begin(), names[art]);
+                                     line.insert(line.begin(), artNames[art]);
                                      return line;
                                  }});
     }

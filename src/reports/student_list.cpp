@@ -16,18 +16,12 @@ Order orderFor(PageBreaks breaks) {
     return breaks.gradepage ? Order::grdname : Order::names;
 }
 
-// As the grade pickers have it: "K" for 0.
-std::string gradeName(int grade) {
-    static const Row names = shippedItems(shipped::grade);
-    const auto row = static_cast<std::size_t>(grade + 2);
-    return row < names.size() ? names[row] : std::to_string(grade);
-}
-
 Row rangePhrases(const Range& range) {
     Row words = split(range.schoice, ' ');
     std::erase(words, "");
-    const std::string low = gradeName(range.lowGrade());
-    const std::string high = gradeName(range.highGrade());
+    const Row grades = shippedItems(shipped::grade);
+    const std::string& low = grades.at(range.glchoice - 1);
+    const std::string& high = grades.at(range.ghchoice - 1);
     return {join(words, " "), low == high ? "Grade " + low : "Grades " + low + " to " + high};
 }
 
@@ -46,8 +40,7 @@ std::vector<ListColumn> studentColumns(const StudentList& list) {
         {{"Student", 28}, [](const Student& s) { return s.listName(); }},
         {{"PowerSchool\nID", 13},
          [](const Student& s) { return s.psid == 0 ? "" : std::to_string(s.psid); }},
-        {{"Grade", 7, Align::Centre},
-         [](const Student& s) { return gradeName(gradeValue(s.grade)); }},
+        {{"Grade", 7, Align::Centre}, [](const Student& s) { return gradeName(s.grade); }},
     };
     if (!list.breaks.schoolpage) {
         columns.push_back({{"School", 22}, shown<&Student::school>});
@@ -112,7 +105,7 @@ private:
             phrases.emplace_back(trimmed(school).empty() ? "No school" : trimmed(school));
         }
         if (list_.breaks.gradepage) {
-            phrases.push_back("Grade " + gradeName(gradeValue(student.grade)));
+            phrases.push_back("Grade " + gradeName(std::to_string(gradeValue(student.grade))));
         }
         return join(phrases, "  ·  ");
     }

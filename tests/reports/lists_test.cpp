@@ -70,7 +70,8 @@ TEST_F(Lists, GiftedRostersGoByStatusAndServingCode) {
     }
     enrol({.deleted = true, .lname = "Deleted", .gtstatus = "GT-96", .gtserve = "Yes"});
     const std::string removed = "Yes-Moved Yes-Rmvd-Adm Yes-Rmvd-S/P";
-    const std::string unserved = "No-Admin No-APStudent No-LeftDist No-NextYear No-Other No-Stu/Par";
+    const std::string unserved =
+        "No-Admin No-APStudent No-LeftDist No-NextYear No-Other No-Stu/Par";
     const std::string everyGifted = unserved + " Yes " + removed;
     const std::string notServing = "Gifted But Not Serving - ";
     choices.wildcard = "A";
@@ -104,7 +105,8 @@ TEST_F(Lists, GiftedRostersGoByStatusAndServingCode) {
 }
 
 TEST_F(Lists, AnAssessmentRosterGoesByTheQualifyingResultAndItsDate) {
-    for (const char* test : {" cogat", "DAS", "NGAT", "NNAT2", "Ravens", "SB5", "WISC-V", "WJ-IV-COG"}) {
+    for (const char* test :
+         {" cogat", "DAS", "NGAT", "NNAT2", "Ravens", "SB5", "WISC-V", "WJ-IV-COG"}) {
         enrol({.lname = trimmed(test), .daname = test, .dad = first, .gtstatus = "GT-96"});
     }
     for (const char* test : {"Iowa", "ITBS", "iReady", "KTEA-3", "KTEA3", "MAP", "PARCC", "SB",
@@ -117,15 +119,15 @@ TEST_F(Lists, AnAssessmentRosterGoesByTheQualifyingResultAndItsDate) {
     enrol({.lname = "Later", .daname = "CogAT", .dad = later, .dbd = last, .gtstatus = "GT-AB"});
 
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"CogAT", "cogat"},   {"DAS", "DAS"},
-        {"NGAT", "NGAT"},     {"NNAT3", "NNAT2"},
-        {"Raven", "Ravens"},  {"SB5", "SB5"},
-        {"WISC-V", "WISC-V"}, {"WJ-IV-COG", "WJ-IV-COG"},
-        {"Iowa", "Iowa ITBS"}, {"iReady", "iReady"},
+        {"CogAT", "cogat"},         {"DAS", "DAS"},
+        {"NGAT", "NGAT"},           {"NNAT3", "NNAT2"},
+        {"Raven", "Ravens"},        {"SB5", "SB5"},
+        {"WISC-V", "WISC-V"},       {"WJ-IV-COG", "WJ-IV-COG"},
+        {"Iowa", "Iowa ITBS"},      {"iReady", "iReady"},
         {"KTEA-3", "KTEA-3 KTEA3"}, {"MAP", "MAP"},
-        {"PARCC", "PARCC"},   {"SB", "SB"},
-        {"SCReady", "SCPASS"}, {"Stan10", "Stan10"},
-        {"STAR", "STAR"},     {"WJ-IV", "WJ-IV"},
+        {"PARCC", "PARCC"},         {"SB", "SB"},
+        {"SCReady", "SCPASS"},      {"Stan10", "Stan10"},
+        {"STAR", "STAR"},           {"WJ-IV", "WJ-IV"},
         {"PTA", "PTA Int PTA Pri"}, {"GPA", "GPA"}};
     for (const auto& [test, listed] : cases) {
         expect(repprint, {{"Gifted", "via " + test, listed}});
@@ -134,7 +136,8 @@ TEST_F(Lists, AnAssessmentRosterGoesByTheQualifyingResultAndItsDate) {
 
 TEST_F(Lists, ReassessmentListsGoByTheDimensionAndOneSlotsNameDateAndScore) {
     const auto metA = [&](const char* name, AptitudeResult one, AptitudeResult other = {}) {
-        enrol({.lname = name, .aptitude = {other, {}, {}, one}, .gtstatus = "Met-A", .duprec = "A"});
+        enrol(
+            {.lname = name, .aptitude = {other, {}, {}, one}, .gtstatus = "Met-A", .duprec = "A"});
     };
     metA("A93", {.name = "CogAT", .verbal = "93", .date = first});
     metA("A92", {.name = "CogAT", .verbal = "92", .other = "99", .date = first},
@@ -226,25 +229,38 @@ TEST_F(Lists, ThePageBreaksDecideOrderAndGroups) {
 }
 
 TEST_F(Lists, ResultsStandBesideTheStudent) {
-    enrol({.psid = 7, .lname = "Gifted", .fname = "Gia", .daname = "CogAT", .datot = "94",
-           .danv = "97", .dag = "2", .dad = first, .dcname = "GPA", .dcgpa = "3.80", .dcg = "5",
-           .dcd = last, .gtstatus = "GT-AC", .zarn_date = later});
+    enrol({.psid = 7,
+           .lname = "Gifted",
+           .fname = "Gia",
+           .daname = "CogAT",
+           .datot = "94",
+           .danv = "97",
+           .dag = "2",
+           .dad = first,
+           .dcname = "GPA",
+           .dcgpa = "3.80",
+           .dcg = "5",
+           .dcd = last,
+           .gtstatus = "GT-AC",
+           .zarn_date = later});
     EXPECT_THAT(tableRowsOf(pages(repprint(choose("Gifted", "Gifted Qualifying Data")))),
                 ElementsAre(Row{"Gifted, Gia", "7", "3", "GT-AC", "10/01/2025", "CogAT",
                                 "Total 94, NV 97", "2", "09/01/2025"},
                             Row{"", "", "", "", "", "GPA", "GPA 3.80", "5", "09/30/2025"}));
 
-    enrol({.lname = "Met", .fname = "Max",
+    enrol({.lname = "Met",
+           .fname = "Max",
            .achievement = {{{"MAP", "50", "95", "2", first},
                             {"Iowa", "93", "93", "2", first},
                             {"SCReady", "600", "600", "3", first},
                             {"SCReady", "645", "600", "3", last}}},
-           .gtstatus = "PTA", .duprec = "B"});
-    EXPECT_THAT(
-        tableRowsOf(pages(repprint(choose("Met-B", "Met-B")))),
-        ElementsAre(
-            Row{"Met, Max", "", "3", "PTA", "0", "B", "MAP", "Reading 50, Math 95", "2", "09/01/2025"},
-            Row{"", "", "", "", "", "", "SCReady", "ELA 645, Math 600", "3", "09/30/2025"}));
+           .gtstatus = "PTA",
+           .duprec = "B"});
+    EXPECT_THAT(tableRowsOf(pages(repprint(choose("Met-B", "Met-B")))),
+                ElementsAre(Row{"Met, Max", "", "3", "PTA", "0", "B", "MAP", "Reading 50, Math 95",
+                                "2", "09/01/2025"},
+                            Row{"", "", "", "", "", "", "SCReady", "ELA 645, Math 600", "3",
+                                "09/30/2025"}));
 }
 
 TEST_F(Lists, ReferralsGoByTheirDate) {

@@ -131,7 +131,8 @@ TEST_F(ReportScreens, TheArtisticScreensPrintArtisticProfilesAndEvaluateNobody) 
     const std::vector<Student> before = everyone();
     run(reptmenua, [&](User& user) {
         user.press("2");
-        for (const auto& [key, file] : {std::pair{"1", "Any   All.XLS"}, {"2", "ArtisticRef.XLS"}}) {
+        for (const auto& [key, file] :
+             {std::pair{"1", "Any   All.XLS"}, {"2", "ArtisticRef.XLS"}}) {
             user.press(key);
             askForEverything(user);
             EXPECT_THAT(column(user.previewRows(), 0),
