@@ -3,11 +3,13 @@
 // `append` row by row) and previews it once that has been committed.
 #pragma once
 
+#include "core/text.h"
 #include "ui/context.h"
 
 namespace zarn {
 
-inline constexpr std::string_view noIdMatch = "No ID Match";
+inline constexpr std::string_view noIdMatch = "No ID Match";      ///< the one reason ever given
+inline constexpr std::string_view unmatchedRow = "unmatched row"; ///< what the lists count
 
 enum class NotFoundReport {
     notfnds,    ///< aptitude or achievement scores
@@ -16,7 +18,7 @@ enum class NotFoundReport {
     notfndart,  ///< artistic data
 };
 
-/// Previews `notfnd` as it is stored, also when it is empty.
-void previewNotFound(Context& context, NotFoundReport report);
+/// Previews `notfnd` as it is stored, also when it is empty. `source` says whose rows they are.
+void previewNotFound(Context& context, NotFoundReport report, const Row& source = {});
 
 } // namespace zarn

@@ -9,6 +9,9 @@ using DistrictNumber = Text<5>;
 
 inline constexpr std::string_view unsetDistrictNumber = "XX-XX";
 
+/// The one district that is shown the "G" column of an aptitude result.
+inline constexpr std::string_view districtWithGValue = "97-41";
+
 /// The district record: the program's settings.
 struct District {
     Text<50> dis_name;

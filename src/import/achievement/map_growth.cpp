@@ -1,0 +1,83 @@
+#include "formats/input_file.h"
+#include "import/achievement/importers.h"
+#include "import/achievement/reading_rows.h"
+
+#include <algorithm>
+
+namespace zarn {
+namespace {
+
+// The file has a row for each student and subject, and one percentile column for all subjects.
+bool isReadingOrMath(ImportRow& row, const Importer& importer) {
+    row.stateid = std::max<std::int64_t>(row.stateid, 0);
+    row.psid = std::max<std::int64_t>(row.psid, 0);
+    if (isReadingRow(row)) {
+        std::swap(row.reading, row.math);
+    }
+    return (isReadingRow(row) || row.subject.beginsWith("M")) &&
+           !row.term.starts_with("TermName") && isGradeTwoOrAbove(row, importer);
+}
+
+void mergeSubjects(Batch& batch) {
+    const auto hasKey = [&](const ImportRow& row) { return batch.keyOf(row) != 0; };
+    const auto refusal = [&](const std::string& subjects) {
+        return fileFailure(batch.file, "has no " + subjects + " row of grade 2 or above with a " +
+                                           batch.importer.keyName() + ".")
+            .withOutcome("Nothing was imported.");
+    };
+    if (std::ranges::none_of(batch.rows, hasKey)) {
+        throw refusal("reading or math");
+    }
+    if (std::ranges::none_of(
+            batch.rows, [&](const ImportRow& row) { return hasKey(row) && isReadingRow(row); })) {
+        throw refusal("reading");
+    }
+    mergeReadingRows(batch);
+}
+
+void listFirstNameAfterComma(NotFound& entry, const ImportRow& row, const ProgramValues&) {
+    entry.name2 = ", " + row.fname;
+}
+
+/// `mapcsvc`, the combined file. Its "Subject" can't tell reading from language usage.
+const Layout mapcsvc{FileForm::Csv,
+                     {
+                         {&ImportRow::term, 1, "TermName"},
+                         {&ImportRow::school, 4, "SchoolName"},
+                         {&ImportRow::lname, 6, "StudentLastName"},
+                         {&ImportRow::fname, 7, "StudentFirstName"},
+                         {&ImportRow::psid, 9, "StudentID"},
+                         {&ImportRow::stateid, 10, "Student_StateID"},
+                         {&ImportRow::grade, 15, "Grade"},
+                         {&ImportRow::subject, 18, "Course", "MeasurementScale"},
+                         {&ImportRow::math, 33, "TestPercentile"},
+                     }};
+
+const Family combinedFile{
+    .layout = mapcsvc,
+    .keeps = isReadingOrMath,
+    .combine = mergeSubjects,
+    .columns = keyAndNames({{"Gr", &ImportRow::grade, 4},
+                            {"Read", &ImportRow::reading},
+                            {"Math", &ImportRow::math},
+                            {"Term", &ImportRow::term, 16},
+                            {"School", &ImportRow::school, 28}}),
+    .order = RowOrder::ByKey,
+    .apply = addAchievementResults,
+    .listedIds = ListedIds::KeyOnly,
+    .amendListed = listFirstNameAfterComma,
+    .report = reportOf(NotFoundReport::notfndsi),
+    .finish = [](Batch& batch, bool) { batch.values.serve = "N/A"; },
+};
+
+constexpr DateQuestions mapDates{
+    "Date of MAP Administration (i.e. 09/02/2022:", "10/15/2022", {9, 2}, {10, 15}};
+
+} // namespace
+
+const Importer mapfcsvcsi{combinedFile, Key::StateId, "Date of Data - MAP - State ID", mapDates,
+                          "MAP"};
+const Importer mapfcsvc{combinedFile, Key::PowerSchoolId, "Date of Data - MAP - PowerSchool ID",
+                        mapDates, "MAP"};
+
+} // namespace zarn

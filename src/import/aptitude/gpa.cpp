@@ -1,0 +1,80 @@
+#include "import/aptitude/importers.h"
+#include "import/import_report.h"
+#include "print/list.h"
+#include "status/evaluation.h"
+#include "ui/preview.h"
+
+namespace zarn {
+namespace {
+
+Layout gpaLayout() {
+    Layout layout = districtLayout(FileForm::Tabs, {});
+    layout.columns.push_back({&ImportRow::gpa, 6}); // where other files have their date
+    return layout;
+}
+
+bool hasIdAndGrade(ImportRow& row, const Importer&) {
+    return row.psid != 0 && gradeValue(row.grade) != 0;
+}
+
+// Every student is evaluated once, with a row or without. A GPA of 0 leaves the earlier one.
+void storeAverages(Batch& batch) {
+    changeEveryStudent(batch, [&](Student& student, ImportRow* row) {
+        if (row && numericValue(row->gpa) != 0) {
+            student.pd_gr = row->gpa;
+            student.pd_g = row->grade;
+            student.pd_gr_d = row->date;
+            row->matched = true;
+        }
+        statchk(student, batch.values);
+    });
+}
+
+/// `gpanotfnd`: the rows whose GPA was not stored, by ID. They are not kept in `notfnd`.
+void gpanotfnd(Context& context, Batch& batch) {
+    std::vector<ImportRow*> rows = batch.rowsBy(Key::PowerSchoolId);
+    std::erase_if(rows, [](const ImportRow* row) { return row->matched; });
+
+    const ProgramValues& values = context.values;
+    const auto entry = [&](std::size_t index) {
+        const ImportRow& row = *rows[index];
+        return std::vector<Row>{{std::to_string(row.psid), row.lname, row.fname, row.grade.str(),
+                                 row.gpa.str(), row.school}};
+    };
+    const PrintedList list{
+        .heading = {values.district.str(), "GPA - Students Not Found", sourceOf(batch),
+                    values.today},
+        .columns = {{"PowerSchool ID", 14},
+                    {"Last Name", 18},
+                    {"First Name", 16},
+                    {"Grade", 6, Align::Centre},
+                    {"GPA", 6, Align::Centre},
+                    {"School", 26}},
+        .count = rows.size(),
+        .entry = entry,
+        .noun = std::string(unmatchedRow),
+        .closing = {{"Listed", "No student with the ID, a GPA of 0 or none, or an ID repeated"}},
+    };
+    showPreview(context, listReport(list));
+}
+
+const Family gpaFile{
+    .window = reporting_year::performanceWindow,
+    .layout = gpaLayout(),
+    .keeps = hasIdAndGrade,
+    .columns = keyAndNames({{"Grade", &ImportRow::grade},
+                            {"GPA", &ImportRow::gpa},
+                            {"School", &ImportRow::school, 28}}),
+    .apply = storeAverages,
+    .report = gpanotfnd,
+};
+
+} // namespace
+
+const Importer gpah{.family = gpaFile,
+                    .key = Key::PowerSchoolId,
+                    .title = "GPA PowerSchool ID Delimited Tab - Date of Data",
+                    .dates = {"GPA Date (i.e. 06/04/2008):", "09/01/2008", {6, 4}, {9, 2}},
+                    .logName = "GPA (Tab)"};
+
+} // namespace zarn

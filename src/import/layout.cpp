@@ -1,0 +1,133 @@
+#include "import/layout.h"
+
+#include "core/code_page.h"
+#include "formats/input_file.h"
+#include "formats/text_reader.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zarn {
+namespace {
+
+using Columns = std::vector<FileColumn>;
+
+std::string bareTitle(std::string_view title) {
+    std::string bare = upper(title);
+    std::erase_if(bare, [](char character) { return character == ' ' || character == '_'; });
+    return bare;
+}
+
+// 0, at which every row is empty, if the title is not there.
+std::size_t positionOf(std::string_view title, const Row& bareTitles) {
+    const auto found = std::ranges::find(bareTitles, bareTitle(title));
+    return title.empty() || found == bareTitles.end() ? 0 : found - bareTitles.begin() + 1;
+}
+
+// The titles of the columns that fill `members`, if the file has none of those columns.
+Row missingTitles(const Columns& columns, const std::vector<RowMember>& members) {
+    Row titles;
+    for (const FileColumn& column : columns) {
+        if (std::ranges::find(members, column.member) == members.end()) {
+            continue;
+        }
+        if (column.position != 0) {
+            return {};
+        }
+        titles.push_back('"' + std::string(column.title) + '"');
+    }
+    return titles;
+}
+
+void requireNeededColumns(const Path& file, const Columns& columns) {
+    const std::vector<RowMember> needs[] = {{&ImportRow::psid, &ImportRow::stateid},
+                                            {&ImportRow::grade},
+                                            {&ImportRow::reading},
+                                            {&ImportRow::math}};
+    Row missing;
+    for (const auto& anyOf : needs) {
+        if (const Row titles = missingTitles(columns, anyOf); !titles.empty()) {
+            missing.push_back(join(titles, " or "));
+        }
+    }
+    if (!missing.empty()) {
+        throw fileFailure(file, "has no column " + join(missing, " and no column ") + ".");
+    }
+}
+
+Columns placedByTitles(const Path& file, const Columns& usual, const DelimitedLine& firstLine) {
+    Row titles;
+    std::ranges::transform(firstLine.cells, std::back_inserter(titles), bareTitle);
+
+    Columns placed = usual;
+    for (FileColumn& column : placed) {
+        const std::size_t position = positionOf(column.title, titles);
+        column.position = position != 0 ? position : positionOf(column.olderTitle, titles);
+    }
+    if (std::ranges::all_of(placed, [](const FileColumn& each) { return each.position == 0; })) {
+        return usual;
+    }
+    requireNeededColumns(file, placed);
+    return placed;
+}
+
+} // namespace
+
+Layout districtLayout(FileForm form, const std::vector<RowMember>& scores) {
+    Layout layout{form,
+                  {{&ImportRow::stateid, 1},
+                   {&ImportRow::psid, 1},
+                   {&ImportRow::fname, 2},
+                   {&ImportRow::lname, 3},
+                   {&ImportRow::grade, 4},
+                   {&ImportRow::school, 5}}};
+    std::size_t position = 7;
+    for (const RowMember score : scores) {
+        layout.columns.push_back({score, position++});
+    }
+    return layout;
+}
+
+FileColumn fixedAt(std::size_t start, std::size_t width, RowMember member) {
+    return {.member = member, .position = start, .width = width};
+}
+
+Layout rvrsidesi(const std::vector<FileColumn>& scores) {
+    Layout layout{FileForm::FixedWidth,
+                  {fixedAt(31, 8, &ImportRow::subject), fixedAt(204, 30, &ImportRow::school),
+                   fixedAt(294, 2, &ImportRow::grade), fixedAt(304, 20, &ImportRow::lname),
+                   fixedAt(324, 20, &ImportRow::fname), fixedAt(404, 11, &ImportRow::stateid),
+                   fixedAt(404, 11, &ImportRow::psid)}};
+    layout.columns.insert(layout.columns.end(), scores.begin(), scores.end());
+    return layout;
+}
+
+void readRows(const Path& file, const Layout& layout,
+              const std::function<void(ImportRow&)>& visit) {
+    Columns columns = layout.columns;
+    const auto visitRow = [&](const auto& cellOf) {
+        ImportRow row;
+        for (const FileColumn& column : columns) {
+            fill(row, column.member, cellOf(column));
+        }
+        visit(row);
+    };
+
+    if (layout.form == FileForm::FixedWidth) {
+        readFixedWidth(file, [&](const FixedLine& line) {
+            visitRow([&](const FileColumn& each) { return line.field(each.position, each.width); });
+        });
+        return;
+    }
+    bool atTitles = layout.form == FileForm::Csv;
+    const Separator separator = layout.form == FileForm::Tabs ? Separator::Tab : Separator::Comma;
+    readDelimited(file, separator, [&](const DelimitedLine& line) {
+        if (std::exchange(atTitles, false)) {
+            columns = placedByTitles(file, layout.columns, line);
+        } else {
+            visitRow([&](const FileColumn& each) { return line.cell(each.position); });
+        }
+    });
+}
+
+} // namespace zarn

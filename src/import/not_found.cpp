@@ -1,0 +1,108 @@
+#include "import/not_found.h"
+
+#include "print/list.h"
+#include "store/store.h"
+#include "ui/preview.h"
+
+namespace zarn {
+namespace {
+
+struct ListedColumn {
+    TableColumn column;
+    std::function<std::string(const NotFound&)> cell;
+};
+
+struct ListLayout {
+    std::string title;
+    std::vector<ListedColumn> columns;
+    std::vector<Span> spans;
+};
+
+template <class Member>
+ListedColumn shows(std::string heading, double width, Member NotFound::*member,
+                   Align align = Align::Left) {
+    return {{std::move(heading), width, align},
+            [member](const NotFound& row) { return toText(kindOf<Member>.get(&(row.*member))); }};
+}
+
+template <class Member>
+ListedColumn score(std::string heading, Member NotFound::*member, double width = 5) {
+    return shows(std::move(heading), width, member, Align::Centre);
+}
+
+// MAP lists its first names with the comma already before them.
+std::string nameOf(const NotFound& row) {
+    const bool lacksComma = !row.name2.beginsWith(",") && !row.name2.empty();
+    return row.name1.str() + (lacksComma ? ", " : "") + row.name2.str();
+}
+
+ListLayout layoutOf(NotFoundReport report, const ProgramValues& values) {
+    const ListedColumn name{{"Name", 24}, nameOf};
+    const ListedColumn school = shows("School", 24, &NotFound::school);
+    const ListedColumn stateId = shows("State ID", 11, &NotFound::stateid);
+    const ListedColumn psid = shows("PowerSchool\nID", 12, &NotFound::psid);
+    const ListedColumn grade = score("Grade", &NotFound::g, 6);
+    const ListedColumn reason = shows("Reason", 11, &NotFound::nfreason);
+
+    switch (report) {
+    case NotFoundReport::notfnds:
+        return {"Students Not Found",
+                {school, name, stateId, psid, grade, score("Total", &NotFound::tot),
+                 score("V or\nRead", &NotFound::v, 6), score("NV or\nMath", &NotFound::nv, 6),
+                 score("Q", &NotFound::q, 4), score("Read/\nELA", &NotFound::er, 6),
+                 score(values.disnum == districtWithGValue ? "Math\nor G" : "Math", &NotFound::m),
+                 reason}};
+    case NotFoundReport::notfndsi:
+        return {"Students Not Found",
+                {school, name, stateId, psid, grade, score("Read", &NotFound::er),
+                 score("Math", &NotFound::m), reason}};
+    case NotFoundReport::notfndstar:
+        return {"Performance Task - Students Not Found",
+                {school, name, psid, grade, score("V", &NotFound::v, 4),
+                 score("NV", &NotFound::nv, 4), score("Qual", &NotFound::qualified),
+                 score("Dim", &NotFound::qdim), shows("Test", 9, &NotFound::qdimname),
+                 score("Total", &NotFound::qdimt), score("V or\nRead", &NotFound::qdimvr, 6),
+                 score("NV or\nMath", &NotFound::qdimnvm, 6), score("Q", &NotFound::qdimq, 4),
+                 score("Grade", &NotFound::qdimg, 6), shows("Date", 11, &NotFound::qdimdate)},
+                {{"", 3}, {"Task", 4}, {"Qualifying Result", 8}}};
+    case NotFoundReport::notfndart:
+        break;
+    }
+    return {"Artistic Data - Students Not Found",
+            {shows("Area", 10, &NotFound::artfield), name,
+             shows("Student ID", 12, &NotFound::alphaid), shows("Date", 11, &NotFound::referred),
+             shows("By", 12, &NotFound::artby), shows("Name", 16, &NotFound::artname),
+             shows("Date", 11, &NotFound::screened), score("Cert.", &NotFound::artscr1, 7),
+             score("Comm.", &NotFound::artscr2, 8), score("Admin.", &NotFound::artscr3, 8),
+             shows("Eligible", 11, &NotFound::eligible), shows("Served", 19, &NotFound::served),
+             reason},
+            {{"", 3}, {"Referred", 3}, {"Screened", 4}, {"", 3}}};
+}
+
+} // namespace
+
+void previewNotFound(Context& context, NotFoundReport report, const Row& source) {
+    const ProgramValues& values = context.values;
+    const ListLayout layout = layoutOf(report, values);
+    const std::vector<RecordId> ids = context.store.notfnd.ids();
+
+    PrintedList list{.heading = {values.district.str(), layout.title, source, values.today},
+                     .orientation = Orientation::Landscape,
+                     .spans = layout.spans,
+                     .count = ids.size(),
+                     .noun = std::string(unmatchedRow)};
+    for (const ListedColumn& each : layout.columns) {
+        list.columns.push_back(each.column);
+    }
+    list.entry = [&](std::size_t index) {
+        const NotFound row = context.store.notfnd.fetch(ids[index]);
+        Row cells;
+        for (const ListedColumn& each : layout.columns) {
+            cells.push_back(each.cell(row));
+        }
+        return std::vector<Row>{cells};
+    };
+    showPreview(context, listReport(std::move(list)));
+}
+
+} // namespace zarn
