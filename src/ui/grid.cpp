@@ -63,6 +63,22 @@ protected:
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
 
+    // As in a form, Enter and Tab do not leave what was refused. Tab goes to the next cell without
+    // opening it, so that no further key changes it unawares.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+        const bool isTab = forward || hint == QAbstractItemDelegate::EditPreviousItem;
+        const bool isEnter = hint == QAbstractItemDelegate::SubmitModelCache;
+        if ((isTab || isEnter) && model_.lastEditFailed() &&
+            editor == indexWidget(currentIndex())) {
+            return;
+        }
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (isTab) {
+            setCurrentIndex(moveCursor(forward ? MoveNext : MovePrevious, {}));
+        }
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const QModelIndex box = currentIndex().siblingAtColumn(0);
         const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -75,6 +91,14 @@ protected:
             goToEnd(event->key() == Qt::Key_Home ? Qt::TopEdge : Qt::BottomEdge);
         } else {
             QTableView::keyPressEvent(event);
+        }
+    }
+
+    // A click on a box takes the cursor to its row too, or Space would turn another row's box.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QTableView::mouseReleaseEvent(event);
+        if (const QModelIndex cell = indexAt(event->pos()); grid_.setMarked && cell.isValid()) {
+            setCurrentIndex(cell);
         }
     }
 

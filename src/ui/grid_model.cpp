@@ -50,9 +50,12 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
             grid_.edit(index.row(), index.column(), value.toString().toStdString());
         }
     });
+    if (lastEditFailed_) {
+        return false; // telling the view of a change would wipe out what was typed
+    }
     inView_.erase(index.row());
     emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
-    return !lastEditFailed_;
+    return true;
 }
 
 int GridModel::grow(Qt::Edge end) {

@@ -24,6 +24,7 @@ QLabel* Panel::note(std::string_view text, Tone tone) {
 
 void Panel::row(std::string_view label, const std::vector<QWidget*>& widgets) {
     auto* beside = new QHBoxLayout;
+    beside->setSpacing(8);
     for (QWidget* widget : widgets) {
         beside->addWidget(widget);
     }

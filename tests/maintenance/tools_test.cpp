@@ -95,7 +95,12 @@ TEST_F(Tools, TheGridOfAllDataTakesOnlyWhatAFieldCanHold) {
             user.press("Enter");
             user.type(text);
             user.press("Enter");
-            return user.line();
+            std::string line = user.line();
+            if (!line.empty()) {
+                user.press(
+                    "Tab Esc"); // the cell holds on to what it refused, until that is given up
+            }
+            return line;
         };
         user.press("5");
         EXPECT_EQ(user.gridHeadings().size(), 211U);
