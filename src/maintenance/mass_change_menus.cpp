@@ -120,7 +120,7 @@ void MassArt4(Context& context, SchoolChoice& schoice) {
         const auto clear = [art](Context& chosen) {
             pleaseWait(chosen, [&] { clearArtisticArea(chosen.store, art); });
         };
-        menu.items.push_back({std::to_string(art + 1).append(". ").append(nameOfArea(art)), clear});
+        menu.items.push_back({std::to_string(art + 1).append(". ").append(artNames[art]), clear});
     }
     runMenu(context, menu);
 }

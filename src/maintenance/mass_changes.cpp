@@ -84,7 +84,7 @@ std::vector<MassAction> artisticActions() {
             const auto change = [art, move](Student& student) {
                 student.arts[art].status = move.to;
             };
-            std::string text(nameOfArea(art));
+            std::string text(artNames[art]);
             text.append(" - Set ").append(move.from).append(" to ").append(move.to);
             addAction(actions, text, {selects, change});
         }
@@ -103,10 +103,6 @@ MassChange reviewTeamChange(const ReviewTeamChoices& choices) {
                (choices.overwrite || beginsWithBlanks(student.reviewteam, 5));
     };
     return {selects, [choices](Student& student) { student.reviewteam = choices.reviewteam; }};
-}
-
-std::string_view nameOfArea(Art art) {
-    return std::array{"Dance", "Drama", "Music", "Visual Arts"}[art];
 }
 
 void clearArtisticArea(Store& store, Art art) {

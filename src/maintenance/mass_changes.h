@@ -39,8 +39,6 @@ struct ReviewTeamChoices {
 
 MassChange reviewTeamChange(const ReviewTeamChoices& choices);
 
-std::string_view nameOfArea(Art art);
-
 /// Erases all that is known of the area, for every student of every school and grade.
 void clearArtisticArea(Store& store, Art art);
 

@@ -30,14 +30,14 @@ void doIfConfirmed(Context& context, Prompt& prompt, const std::function<void()>
 // Reset Flag Field.
 void FLAGRESET(Context& context) {
     Prompt prompt(context, "Reset Flag Field");
-    prompt.body().note("All Flags will be reset");
+    prompt.body().note("All Flags will be reset", Tone::Strong);
     doIfConfirmed(context, prompt, [&] { resetFlags(context.store); });
 }
 
 // Reset All Wildcards.
 void WCAll(Context& context) {
     Prompt prompt(context, "Reset All Wildcards");
-    prompt.body().note("All WildCards will be reset");
+    prompt.body().note("All WildCards will be reset", Tone::Strong);
     doIfConfirmed(context, prompt, [&] { resetWildcards(context.store); });
 }
 
@@ -56,7 +56,8 @@ void DELSTUD(Context& context) {
     Text<1> giftedToo = "N";
     Prompt prompt(context, "Students Mass Delete");
     prompt.body().note("All Student Records located in Left District (00-00-000) before this Date "
-                       "will be Deleted");
+                       "will be Deleted",
+                       Tone::Strong);
     prompt.body().gap();
     prompt.body().row("Date", prompt.entry(cutOff));
     prompt.body().row("Include ZARNed Students (Y/N)?", prompt.entry(giftedToo));

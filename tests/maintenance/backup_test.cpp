@@ -1,5 +1,3 @@
-#include "formats/bytes.h"
-#include "formats/table_file_writer.h"
 #include "formats/text_writer.h"
 #include "maintenance/maintenance_menu.h"
 #include "maintenance/restore.h"
@@ -94,15 +92,10 @@ TEST_F(Backup, EachTagOfTheIndexFollowsTheOrderOfItsName) {
 }
 
 TEST_F(Backup, AnotherWritersFileRestoresByName) {
-    const auto field = [](const char* name, char type, U8 width) {
-        return zeroFilled(zeroFilled(zeroFilled(name, 11) + type, 16) + littleEndian(width), 32);
-    };
-    const std::string header =
-        zeroFilled(littleEndian(U8(0x83), U8(125), U8(6), U8(1), U32(2), U16(193), U16(38)), 32) +
-        field("DOB", 'D', 8) + field("NOTES", 'M', 10) + field("lname", 'C', 8) +
-        field("HOBBY", 'C', 5) + field("PSID", 'N', 6) + "\r";
-    const Path file = folder.write("other.dbf", header + " 20160531         1Mu\xF1oz   chess  1001"
-                                                         "*                  Lee              17");
+    const Path file = folder / "other.dbf";
+    writeForeignTableFile(
+        file, {"DOB D 8", "NOTES M 10", "LNAME C 60", "HOBBY C 5", "PSID N 6 0"},
+        {{"20160531", "a memo", "Muñoz", "chess", "1001"}, {"", "", "Lee", "", "17", "*"}});
     restoreBackup(store, file);
     EXPECT_THAT(records(),
                 ElementsAre(Student{.psid = 1001, .lname = "Muñoz", .dob = {2016, 5, 31}},
@@ -114,9 +107,7 @@ TEST_F(Backup, ARefusedFileLeavesEveryStudent) {
     const std::string backup = contentsOf(backUp());
     const std::string csv = contentsOf(exportCsv());
     const std::string titles = csv.substr(0, csv.find('\n') + 1);
-    TableFileWriter other(folder / "other.dbf", {{"hobby", FieldType::Text, 5}}, {}, today);
-    other.add({"chess"}, {}, false);
-    other.finish();
+    writeForeignTableFile(folder / "other.dbf", {"HOBBY C 5"}, {{"chess"}});
     replaceByNewcomer();
     const std::vector<Student> before = everyone();
 
