@@ -78,6 +78,27 @@ void Form::reload() {
     }
 }
 
+void Form::enable(QPushButton& button, bool enabled) {
+    if (!enabled && focusWidget() == &button) {
+        setFocus();
+    }
+    button.setEnabled(enabled);
+}
+
+void Form::leaveFieldsFor(QPushButton& button) {
+    if (focusWidget() != this && !qobject_cast<QPushButton*>(focusWidget())) {
+        button.setFocus(Qt::TabFocusReason);
+    }
+}
+
+void Form::makeDense() {
+    layout()->setContentsMargins(12, 6, 12, 10);
+    layout()->setSpacing(5);
+    QSizePolicy policy = line_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    line_->setSizePolicy(policy);
+}
+
 void Form::makeResizable(QSize size) {
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     resize(size.boundedTo(screen()->availableSize() - QSize(40, 80)));
@@ -114,7 +135,7 @@ void Form::reject() {
 void Form::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (!press([](const Button& button) { return button.widget->hasFocus(); })) {
+        if (!hasFocus() && !press([](const Button& button) { return button.widget->hasFocus(); })) {
             press([](const Button& button) { return button.keys.enter; });
         }
     } else if (key == Qt::Key_Escape) {
@@ -186,6 +207,9 @@ void Form::assignHotKeys() {
     };
     for (Button& button : buttons_) {
         QString caption = button.widget->text();
+        if (!QKeySequence::mnemonic(caption).isEmpty()) {
+            continue;
+        }
         const QString capitals = caption.toUpper();
         if (const auto* free = std::ranges::find_if(capitals, isFree);
             button.keys.hotKey == 0 && free != capitals.end()) {

@@ -60,10 +60,21 @@ public:
     /// Shows the fields anew, after an action has changed them.
     void reload();
 
+    /// A button that is disabled while it has the focus hands it to no entry and no other button:
+    /// the hot keys work on, and one Enter too many does nothing.
+    void enable(QPushButton& button, bool enabled);
+
+    /// Puts the focus on `button`, unless it is among the buttons already.
+    void leaveFieldsFor(QPushButton& button);
+
+    /// For a form that fills the screen: narrow margins, and room kept for the message line.
+    void makeDense();
+
     /// Lets the user size the window, starting at `size` or as much of it as the screen has.
     void makeResizable(QSize size);
 
-    /// Shows the form until it closes. True if an action ended it with finish().
+    /// Shows the form until it closes. True if an action ended it with finish(). It may be
+    /// run again.
     bool run();
     void finish() { accept(); }
 
