@@ -6,6 +6,8 @@
 #include "maintenance/grids.h"
 #include "maintenance/student_file.h"
 #include "maintenance/tools_menu.h"
+#include "shell/district_screen.h"
+#include "shell/school_screen.h"
 #include "status/reindex.h"
 #include "ui/file_dialogs.h"
 #include "ui/menu.h"
@@ -42,8 +44,8 @@ void mantmenu(Context& context) {
                 {"1. Backup or Restore", BackupRestore},
                 {"2. ReIndex", reindex},
                 {"3. End of Year", eoy},
-                {"4. Schools/BEDS Coding"},
-                {"5. ZARN Setup"},
+                {"4. Schools/BEDS Coding", setUpSchools},
+                {"5. ZARN Setup", distscrn},
                 {"6. Move Students to Left District", MOVSTUD},
                 {"7. Tools", DELTOOLS},
                 {"8. View Import Dates", viewImportDates},

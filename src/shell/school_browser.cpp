@@ -1,0 +1,70 @@
+#include "shell/school_browser.h"
+
+#include <algorithm>
+
+namespace zarn {
+
+SchoolBrowser::SchoolBrowser(Store& store) : store_(store) {
+    goTo(firstOrBlank());
+}
+
+Place SchoolBrowser::place() const {
+    if (id_ == destination(Move::Bottom)) {
+        return Place::Last;
+    }
+    return id_ == destination(Move::Top) ? Place::First : Place::Between;
+}
+
+void SchoolBrowser::move(Move move) {
+    goTo(destination(move));
+}
+
+void SchoolBrowser::add() {
+    goTo(store_.schadd.append({}));
+}
+
+void SchoolBrowser::remove() {
+    const bool wasBetween = place() == Place::Between;
+    RecordId successor = destination(Move::Prior);
+    store_.transaction([&] {
+        store_.schadd.remove(id_);
+        if (!wasBetween) {
+            successor = firstOrBlank();
+        }
+    });
+    goTo(successor);
+}
+
+RecordId SchoolBrowser::firstOrBlank() {
+    const std::vector<RecordId> ids = store_.schadd.ids();
+    return ids.empty() ? store_.schadd.append({}) : ids.front();
+}
+
+RecordId SchoolBrowser::destination(Move move) const {
+    std::vector<RecordId> ids = store_.schadd.ids();
+    if (move == Move::Prior || move == Move::Top) {
+        std::ranges::reverse(ids);
+    }
+    const bool isStep = move == Move::Next || move == Move::Prior;
+    const auto here = std::ranges::find(ids, id_);
+    return isStep && ids.end() - here > 1 ? here[1] : ids.back();
+}
+
+void SchoolBrowser::goTo(RecordId id) {
+    school_ = store_.schadd.fetch(id);
+    id_ = id;
+}
+
+void tidySchools(Store& store) {
+    store.transaction([&] {
+        for (const RecordId id : store.schadd.ids()) {
+            const School row = store.schadd.fetch(id);
+            if (row.sch_code.empty() || row.school.empty()) {
+                store.schadd.remove(id);
+            }
+        }
+        store.rebuildSchoolList();
+    });
+}
+
+} // namespace zarn

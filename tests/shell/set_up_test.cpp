@@ -1,0 +1,86 @@
+#include "shell/district_screen.h"
+#include "shell/school_browser.h"
+#include "shell/school_screen.h"
+#include "support/screen_fixture.h"
+
+namespace zarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SetUpScreens : public ScreenTest {
+protected:
+    Row listedSchools() const {
+        Row items;
+        for (const School& school : store.school.all()) {
+            items.push_back(school.pickerText());
+        }
+        return {items.begin() + 3, items.end()};
+    }
+};
+
+TEST_F(SetUpScreens, EscStoresTheDistrictAndKeepsItsAbbreviation) {
+    store.saveDistrict({"Old", "12-34", " Ms. Roe", "EXAMPLE", 2026, "x"});
+    run(distscrn, [](User& user) {
+        EXPECT_THAT(user.text(), HasSubstr("SDE Form A abbreviation : EXAMPLE"));
+        user.fill("School District", "Millbrook");
+        user.fill("District ID", "401");
+        user.fill("Form A Year", "2027");
+        user.press("Esc");
+        EXPECT_TRUE(user.isDone());
+    });
+    EXPECT_EQ(store.district(), (District{"Millbrook", "04-01", "Ms. Roe", "EXAMPLE", 2027, "x"}));
+    EXPECT_EQ(values.district, "Millbrook");
+    EXPECT_EQ(values.disnum, "04-01");
+    EXPECT_EQ(values.aform, 2027);
+}
+
+TEST_F(SetUpScreens, ADistrictThatCannotBeStoredChangesNoValue) {
+    makeFail("INSERT ON district");
+    run(distscrn, [](User& user) {
+        user.fill("District ID", "4012");
+        user.press("Alt+R");
+        EXPECT_THAT(user.line(), HasSubstr("Nothing was changed."));
+    });
+    EXPECT_EQ(values.disnum, "12-34");
+}
+
+TEST_F(SetUpScreens, OnlyFinishedSchoolsJoinTheList) {
+    run(setUpSchools, [](User& user) {
+        EXPECT_FALSE(user.isEnabled("Prior"));
+        user.press("n");
+        EXPECT_EQ(user.valueOf("School Name"), "Birch Middle");
+        EXPECT_FALSE(user.isEnabled("Next"));
+        user.press("a");
+        user.type("1234015");
+        user.fill("School Name", "Cedar");
+        user.press("Alt+A");
+        user.type("1234099");
+        user.press("Alt+A");
+        user.fill("School Name", "No code");
+        user.press("Esc");
+    });
+    EXPECT_THAT(listedSchools(), ElementsAre("12-34-010 Alder Elementary", "12-34-015 Cedar",
+                                             "12-34-020 Birch Middle"));
+}
+
+TEST_F(SetUpScreens, DeletingASchoolGoesBackOneOrToTheFirst) {
+    store.schadd.replaceAll({{"1", "A"}, {"2", "B"}, {"3", "C"}, {"4", "D"}, {"5", "E"}});
+    SchoolBrowser browser(store);
+    Row shown;
+    for (const auto& moves : std::vector<std::vector<Move>>{
+             {Move::Bottom, Move::Prior}, {Move::Bottom}, {}, {Move::Next}, {}}) {
+        for (const Move move : moves) {
+            browser.move(move);
+        }
+        browser.remove();
+        shown.push_back(browser.school().school.str());
+    }
+    EXPECT_THAT(shown, ElementsAre("C", "A", "B", "B", ""));
+    tidySchools(store);
+    EXPECT_THAT(listedSchools(), ElementsAre());
+}
+
+} // namespace
+} // namespace zarn
