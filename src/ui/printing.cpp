@@ -9,7 +9,9 @@
 
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 
@@ -22,7 +24,8 @@ PageIndexes chosenPages(const QPrinter& printer, const Report& report, std::size
     if (printer.printRange() == QPrinter::CurrentPage) {
         pages = {pageInView};
     } else if (printer.printRange() == QPrinter::PageRange) {
-        std::erase_if(pages, [&](auto index) { return !ranges.contains(int(index) + 1); });
+        std::erase_if(pages,
+                      [&](auto index) { return !ranges.contains(static_cast<int>(index) + 1); });
     }
     if (pages.empty()) {
         throw Failure("The report has no page " + ranges.toString().toStdString() + ".",
@@ -44,13 +47,30 @@ PageIndexes withCopies(const QPrinter& printer, const PageIndexes& pages) {
     return all;
 }
 
-void sendToPrinter(QPrinter& printer, const Report& report, const PageIndexes& pages) {
-    QPainter painter;
-    if (!painter.begin(&printer) || !paintPages(painter, printer, report, pages) ||
-        !painter.end() || printer.printerState() == QPrinter::Error) {
-        throw Failure("The printer " + printer.printerName().toStdString() +
-                          " did not take the report.",
-                      "Check the printer and print again.");
+// On Linux the dialog hands a list of pages to the print server as well, which would then choose
+// once more among the pages already chosen.
+void dropServersPageList(QPrinter& printer) {
+    const auto serverOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+    QStringList options = printer.printEngine()->property(serverOptions).toStringList();
+    if (const qsizetype place = options.indexOf("page-ranges"); place >= 0) {
+        options.remove(place, 2); // the name and its value
+        printer.printEngine()->setProperty(serverOptions, options);
+    }
+}
+
+void sendToPrinter(Context& context, QPrinter& printer, const Report& report,
+                   const PageIndexes& pages) {
+    const std::string name = "The printer " + printer.printerName().toStdString();
+    dropServersPageList(printer);
+    pleaseWait(context, [&] {
+        QPainter painter;
+        if (!painter.begin(&printer) || !paintPages(painter, printer, report, pages) ||
+            !painter.end()) {
+            throw Failure(name + " did not take the report.", "Check it and print again.");
+        }
+    });
+    if (QPrinterInfo::printerInfo(printer.printerName()).state() == QPrinter::Error) {
+        throw Failure(name + " is not ready.", "Check it; the report may be waiting in its queue.");
     }
 }
 
@@ -58,7 +78,7 @@ void sendToPrinter(QPrinter& printer, const Report& report, const PageIndexes& p
 
 void printReport(Context& context, const Report& report, std::size_t pageInView) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(toQt(report.title));
+    printer.setDocName(toQt(report.title).replace('/', '-')); // also the offered file's name
     printer.setFullPage(true);
     printer.setPageSize(paperFor(report).pageSize());
     printer.setPageOrientation(paperFor(report).orientation());
@@ -66,6 +86,7 @@ void printReport(Context& context, const Report& report, std::size_t pageInView)
     QPrintDialog dialog(&printer, topWindow(context));
     dialog.setOption(QPrintDialog::PrintCurrentPage);
     dialog.setMinMax(1, static_cast<int>(report.pageCount));
+    dialog.setFromTo(1, dialog.maxPage()); // without a range to start from, Qt 6.4 refuses any list
     if (!runModal(context, dialog)) {
         return;
     }
@@ -76,7 +97,7 @@ void printReport(Context& context, const Report& report, std::size_t pageInView)
         refuseOwnDataFile(context, file);
         pleaseWait(context, [&] { writePdf(report, pages, file); });
     } else {
-        pleaseWait(context, [&] { sendToPrinter(printer, report, pages); });
+        sendToPrinter(context, printer, report, pages);
     }
 }
 

@@ -2,13 +2,36 @@
 #include "print/composer.h"
 #include "support/screen_fixture.h"
 #include "ui/preview.h"
+#include "ui/qt_text.h"
 #include "ui/report_heading.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 
 namespace zarn {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+// Works Qt's own print dialog, whose controls go by these names.
+void printToFile(User& user, const Path& file, int from, int to) {
+    user.press("P");
+    user.look([&](QWidget& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog.findChild<QLineEdit*>("filename")->setText(pathToQt(file));
+        dialog.findChild<QRadioButton*>("printRange")->setChecked(true);
+        dialog.findChild<QSpinBox*>("from")->setValue(from);
+        dialog.findChild<QSpinBox*>("to")->setValue(to);
+    });
+    user.press("Enter");
+    if (user.text().find("overwrite") != std::string::npos) {
+        user.click("Yes");
+    }
+}
 
 class Preview : public ScreenTest {
 protected:
@@ -52,6 +75,25 @@ TEST_F(Preview, APageThatFailsIsBlankWithALine) {
         user.press("PgDown");
         EXPECT_EQ(user.line(), "");
         EXPECT_THAT(user.pageText(), HasSubstr("Page 3 of 2200"));
+    });
+}
+
+TEST_F(Preview, PrintsTheChosenPagesAndAFailureLeavesTheEarlierFileWhole) {
+    const Path file = folder / "roster.pdf";
+    runPreview([&](User& user) {
+        printToFile(user, file, 3, 4);
+        EXPECT_EQ(user.line(), "");
+        EXPECT_THAT(made, ElementsAre(1, 3, 4));
+        const std::string printed = contentsOf(file);
+        EXPECT_THAT(printed, HasSubstr("/Count 2"));
+
+        unreadablePage = 6;
+        printToFile(user, file, 5, 7);
+        EXPECT_THAT(user.line(), HasSubstr("The page is unreadable."));
+        EXPECT_EQ(contentsOf(file), printed);
+
+        printToFile(user, folder / "zarn.db", 1, 1);
+        EXPECT_THAT(user.line(), HasSubstr("choose another name"));
     });
 }
 
