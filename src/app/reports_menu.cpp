@@ -1,5 +1,7 @@
 #include "app/reports_menu.h"
 
+#include "forma/front_end.h"
+#include "forma/rosters.h"
 #include "reports/report_menus.h"
 #include "status/reindex.h"
 #include "ui/menu.h"
@@ -22,9 +24,9 @@ void reptmenua(Context& context) {
             {
                 {"1. Academic", academicReports},
                 {"2. Artistic", reptartmenu},
-                {"3. Form A (SDE End of Year)"},
-                {"4. Form A Newly Identified Academic Roster"},
-                {"5. Form A Newly Identified Artistic Roster"},
+                {"3. Form A (SDE End of Year)", selectnn},
+                {"4. Form A Newly Identified Academic Roster", formaroster},
+                {"5. Form A Newly Identified Artistic Roster", formaartroster},
             },
         .back = "0. Back to Main Menu",
         .notes = {"A ReIndex is automatically done before running Academic reports",

@@ -85,6 +85,7 @@ StudentFields countedFields() {
 } // namespace
 
 FormACounts pdwn(const Store& store, Number<4> formAYear, Period period) {
+    const Criterion isNew = newlyIdentified(formAYear);
     FormACounts counts;
     store.gtdata.forEach({.fields = countedFields()}, [&](const Student& student) {
         if (gradeValue(student.grade) < firstIdentifiedGrade) {
@@ -94,7 +95,7 @@ FormACounts pdwn(const Store& store, Number<4> formAYear, Period period) {
         if (student.refrd_d >= period.first) {
             counts.referred.count(ethnicityGroup(student));
         }
-        if (isNewlyIdentified(student, formAYear)) {
+        if (isNew.holds(student)) {
             countIdentified(counts, student);
         }
         if (student.gtserve.beginsWith("Yes")) {

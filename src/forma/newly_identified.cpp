@@ -1,43 +1,43 @@
 #include "forma/newly_identified.h"
 
-#include <algorithm>
-
 namespace zarn {
 namespace {
 
 constexpr int earliestStamp = 1999;
 
-bool isGiftedAboveGradeOne(const Student& student) {
-    return student.isGifted() && gradeValue(student.grade) > 1;
+Criterion giftedAboveGradeOne() {
+    return allOf(
+        {where(&Student::gtstatus, beginsWith("GT")),
+         where(&Student::grade, [](const Grade& grade) { return gradeValue(grade) > 1; })});
 }
 
 } // namespace
 
-Period schoolYear(int year) {
-    return {{year - 1, 7, 1}, {year, 6, 30}};
+Period schoolYear(Number<4> year) {
+    const int last = static_cast<int>(year);
+    return {{last - 1, 7, 1}, {last, 6, 30}};
 }
 
-bool isNewlyIdentified(const Student& student, Number<4> formAYear) {
-    return isGiftedAboveGradeOne(student) && student.aform == formAYear;
+Criterion newlyIdentified(Number<4> formAYear) {
+    return allOf({giftedAboveGradeOne(), where(&Student::aform, equals(formAYear))});
 }
 
-bool isNewlyEligible(const Student& student, Number<4> formAYear) {
-    const Period year = schoolYear(static_cast<int>(formAYear));
-    return std::ranges::any_of(student.arts, [&](const ArtisticArea& area) {
-        return !area.eligible.empty() && year.contains(area.eligible);
-    });
+AreaCriterion newlyEligible(Number<4> formAYear) {
+    return [year = schoolYear(formAYear)](Art art) {
+        return where(art, &ArtisticArea::eligible,
+                     [year](Date date) { return !date.empty() && year.contains(date); });
+    };
 }
 
 void stampFormAYear(Store& store, const ProgramValues& values) {
     const Date begdate = formAPeriod(values.today).first;
-    const auto lacksStamp = [&](const Student& student) {
-        return isGiftedAboveGradeOne(student) && student.zarn_date >= begdate &&
-               student.aform < earliestStamp;
-    };
-    const Student s;
-    const StudentQuery query{.fields = fieldsOf(s, s.gtstatus, s.grade, s.zarn_date, s.aform)};
+    const Criterion lacksStamp =
+        allOf({giftedAboveGradeOne(),
+               where(&Student::zarn_date, [begdate](Date date) { return date >= begdate; }),
+               where(&Student::aform, [](Number<4> year) { return year < earliestStamp; })});
     store.transaction([&] {
-        for (const RecordId id : store.gtdata.ids(query, lacksStamp)) {
+        for (const RecordId id :
+             store.gtdata.ids({.fields = lacksStamp.fields}, lacksStamp.holds)) {
             store.gtdata.change(id, [&](Student& student) { student.aform = values.aform; });
         }
     });

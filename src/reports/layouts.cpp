@@ -35,6 +35,7 @@ std::string attemptsOf(const Student& student) {
 }
 
 const ListColumn teacher{{"Teacher", 20}, shown<&Student::teacher>};
+const ListColumn ethnicity{{"Ethnicity", 9, Align::Centre}, shown<&Student::ec>};
 const ListColumn status{{"Status", 15}, shown<&Student::gtstatus>};
 const ListColumn giftedStatus{{"Status", 8}, shown<&Student::gtstatus>};
 const ListColumn serving{{"Serving", 15}, shown<&Student::gtserve>};
@@ -68,7 +69,7 @@ ListLayout fwild() {
 
 ListLayout zarnall() {
     return {{{{"Gender", 8, Align::Centre}, shown<&Student::gender>},
-             {{"Ethnicity", 9, Align::Centre}, shown<&Student::ec>},
+             ethnicity,
              giftedStatus,
              serving,
              strength,
@@ -99,6 +100,10 @@ ListLayout refd() {
              status}};
 }
 
+ListLayout fagzarn() {
+    return {{ethnicity, giftedStatus, serving}, qualifyingResults()};
+}
+
 ListLayout DNQ(DetailLines results) {
     return {{teacher, status}, asResults("Results", std::move(results))};
 }
@@ -124,6 +129,10 @@ ListLayout refda(const AreaCriterion& isShown) {
                                        area.referrer.str(), area.screened.text(),
                                        area.status.str()};
                         })};
+}
+
+ListLayout fagart(const AreaCriterion& isShown) {
+    return {{ethnicity}, gart(isShown).details};
 }
 
 } // namespace zarn

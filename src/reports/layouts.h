@@ -11,12 +11,14 @@ ListLayout cqual();       ///< gifted students with the results that qualified t
 ListLayout gzarn();       ///< the gifted roster of one assessment or serving category
 ListLayout ReassessANY(); ///< students who have met one dimension, with its high results
 ListLayout refd();        ///< academic referrals
+ListLayout fagzarn();     ///< Form A's newly identified, with the results that qualified them
 
 /// Students who did not qualify, with the results that put them on the list.
 ListLayout DNQ(DetailLines results);
 
-// These two give a student a line for each area that `isShown` takes.
-ListLayout gart(const AreaCriterion& isShown);  ///< the artistic roster
-ListLayout refda(const AreaCriterion& isShown); ///< artistic referrals
+// These give a student a line for each area that `isShown` takes.
+ListLayout gart(const AreaCriterion& isShown);   ///< the artistic roster
+ListLayout refda(const AreaCriterion& isShown);  ///< artistic referrals
+ListLayout fagart(const AreaCriterion& isShown); ///< Form A's newly eligible
 
 } // namespace zarn

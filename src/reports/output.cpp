@@ -18,8 +18,9 @@ void saveWorkbook(Context& context, const ListWorkbook& workbook,
 } // namespace
 
 void putOut(Context& context, const StudentList& list, bool excel) {
+    const auto select = [&] { return selectStudents(context.store, context.values, list); };
     const std::optional<ListedStudents> students =
-        pleaseWait(context, [&] { return selectStudents(context.store, context.values, list); });
+        list.showsWaitWindow ? pleaseWait(context, select) : select();
     if (!students) {
         return;
     }

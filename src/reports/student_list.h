@@ -29,6 +29,7 @@ struct StudentList {
     ListLayout layout;
     decltype(&profile) profileForm = profile;
     ListWorkbook workbook;
+    bool showsWaitWindow = true; ///< while the students are selected
 };
 
 struct ListedStudents {

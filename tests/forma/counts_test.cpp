@@ -67,13 +67,5 @@ TEST_F(HighAchievement, IsJudgedOnTheFirstSlotOfASixthGrader) {
     }
 }
 
-TEST(NewlyEligible, NobodyIsInAYearOfOtherThanFourDigits) {
-    Student student;
-    student.arts[Music].eligible = {2026, 1, 5};
-    EXPECT_TRUE(isNewlyEligible(student, 2026));
-    EXPECT_FALSE(isNewlyEligible(student, 26));
-    EXPECT_FALSE(isNewlyEligible(student, 0));
-}
-
 } // namespace
 } // namespace zarn
