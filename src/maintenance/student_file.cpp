@@ -13,8 +13,13 @@ std::string atFullWidth(const Text<Width>& text) {
     return padded(text, Width);
 }
 
+template <std::size_t Width>
+std::string inCapitals(const Text<Width>& text) {
+    return padded(upper(text), Width);
+}
+
 std::string nameOf(const Student& student) {
-    return upper(atFullWidth(student.lname) + atFullWidth(student.fname));
+    return inCapitals(student.lname) + inCapitals(student.fname);
 }
 
 // STR(VAL(grade)+10,3): raised by ten, so that pre-kindergarten needs no minus sign and is first.
@@ -63,16 +68,21 @@ void writeStudentFile(const Store& store, StudentFile kind, const Path& file, Da
     }
     TableFileWriter writer(file, columnsOf(studentFields()), described, today);
 
-    const Deleted deleted = kind == StudentFile::Backup ? Deleted::Included : Deleted::Hidden;
-    store.gtdata.forEach({.order = Order::names, .deleted = deleted}, [&](Student student) {
-        if (kind == StudentFile::View) {
-            student.l_update = today;
-        }
+    const auto write = [&](const Student& student) {
         std::vector<IndexKey> keys;
+        keys.reserve(tags.size());
         for (const Tag& tag : tags) {
             keys.push_back(tag.key(student));
         }
         writer.add(valuesOf(studentFields(), student), keys, student.deleted);
+    };
+    const auto writeAsOfToday = [&](Student student) {
+        student.l_update = today;
+        write(student);
+    };
+    const Deleted deleted = kind == StudentFile::Backup ? Deleted::Included : Deleted::Hidden;
+    store.gtdata.forEach({.order = Order::names, .deleted = deleted}, [&](const Student& student) {
+        kind == StudentFile::View ? writeAsOfToday(student) : write(student);
     });
     writer.finish();
 }
