@@ -128,7 +128,7 @@ void DELTOOLS(Context& context) {
                 {"6. Recover Deleted Students", RecStud},
                 {"7. Clear GPA", CLEARGPA},
                 {"8. Remove Duplicate Tests", CLEARDUPETEST},
-                {"9. Fix PTA 2025 Gifted Results"},
+                {"9. Fix PTA 2025 Gifted Results", ptaimportfix},
             },
         .back = "0. Back to Maintenance Menu",
     };
