@@ -51,7 +51,8 @@ std::string createIndex(Order order) {
     // The screens walk `names` within a range. With the range's columns in the index, they pass
     // over other students without reading their records.
     const std::string carried = order == Order::names ? ", recno, deleted, grade, sch_code" : "";
-    return "CREATE INDEX " + indexName(order) + " ON gtdata (" + orderKey(order) + carried + ")";
+    return "CREATE INDEX IF NOT EXISTS " + indexName(order) + " ON gtdata (" + orderKey(order) +
+           carried + ")";
 }
 
 std::string nameInCapitals(const Student& student) {

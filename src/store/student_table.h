@@ -78,6 +78,7 @@ public:
 
     /// Runs `work` without the orders and builds them afresh, which is quicker than moving most
     /// students in them. Meanwhile only record order can be asked for, and nobody can be found.
+    /// When `work` itself ends by rebuilding them, they are not built a second time.
     void rebuildOrders(const std::function<void()>& work);
 
 private:
