@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "app/reports_menu.h"
+#include "exchange/exchange_menu.h"
 #include "maintenance/maintenance_menu.h"
 #include "records/reporting_year.h"
 #include "store/store.h"
@@ -24,6 +25,7 @@ void reports(Context& context) {
 
 void importExport(Context& context) {
     context.store.rebuildSchoolList();
+    exptmenu(context);
 }
 
 void disclaimer(Context& context) {

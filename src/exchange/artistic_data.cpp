@@ -1,0 +1,153 @@
+#include "exchange/artistic_data.h"
+
+#include "formats/table_file_reader.h"
+#include "import/not_found.h"
+#include "status/tidying.h"
+
+namespace zarn {
+namespace {
+
+Key keyOf(const ArtisticRow& row) {
+    const std::int64_t id = wholeNumber(row.id);
+    return id > 999'999'999 && StateId::fits(id) ? Key::StateId : Key::PowerSchoolId;
+}
+
+std::int64_t idOf(const ArtisticRow& row) {
+    return std::max<std::int64_t>(wholeNumber(row.id), 0);
+}
+
+void takeRow(ArtisticArea& area, const ArtisticRow& row) {
+    area = {.status = row.artsrvd,
+            .model = area.model,
+            .referred = row.artref,
+            .referredBy = row.artrefby,
+            .referrer = row.artrefname,
+            .screened = row.artscrn,
+            .certifiedTeacher = row.artcert,
+            .communityTeacher = row.artcomm,
+            .administrator = row.artadmin,
+            .eligible = row.artelig};
+}
+
+NotFound notFound(const ArtisticRow& row, Art art) {
+    return {.alphaid = row.id,
+            .name1 = row.sln,
+            .name2 = row.sfn,
+            .nfreason = noIdMatch,
+            .artfield = artNames[art],
+            .referred = row.artref.text(),
+            .screened = row.artscrn.text(),
+            .eligible = row.artelig.text(),
+            .served = row.artsrvd,
+            .artby = row.artrefby,
+            .artname = row.artrefname,
+            .artscr1 = row.artcert,
+            .artscr2 = row.artcomm,
+            .artscr3 = row.artadmin};
+}
+
+// The fields that are copied together, each group with its date first.
+std::vector<StudentFields> groupsIn(const TableFileReader& table) {
+    const Student s;
+    std::vector<StudentFields> groups;
+    for (const ArtisticArea& a : s.arts) {
+        groups.push_back(fieldsOf(s, a.referred, a.referredBy, a.referrer));
+        groups.push_back(
+            fieldsOf(s, a.screened, a.certifiedTeacher, a.communityTeacher, a.administrator));
+        groups.push_back(fieldsOf(s, a.eligible, a.status));
+    }
+    std::erase_if(groups, [&](const StudentFields& group) {
+        return !std::ranges::all_of(group, [&](auto& field) { return table.has(field.name); });
+    });
+    return groups;
+}
+
+StudentFields datedFields(const std::vector<StudentFields>& groups, const Student& row) {
+    StudentFields dated;
+    for (const StudentFields& group : groups) {
+        if (std::get<Date>(group.front().get(row)) > Date(2000, 1, 1)) {
+            dated.insert(dated.end(), group.begin(), group.end());
+        }
+    }
+    return dated;
+}
+
+} // namespace
+
+Fields<ArtisticRow> ArtisticRow::fields() {
+    const ArtisticRow r;
+    FieldLister add(r);
+    add("id", r.id);
+    add("sln", r.sln);
+    add("sfn", r.sfn);
+    add("artref", r.artref);
+    add("artrefby", r.artrefby);
+    add("artrefname", r.artrefname);
+    add("artscrn", r.artscrn);
+    add("artcert", r.artcert);
+    add("artcomm", r.artcomm);
+    add("artadmin", r.artadmin);
+    add("artelig", r.artelig);
+    add("artsrvd", r.artsrvd);
+    return add.fields;
+}
+
+LoadedRows<ArtisticRow> loadArtisticFile(const Path& file) {
+    const Fields<ArtisticRow> columns = ArtisticRow::fields();
+    LoadedRows rows(columns);
+    readDelimited(file, Separator::Tab, [&](const DelimitedLine& line) {
+        ArtisticRow row = recordOf(line, columns);
+        if (beginsWithBlanks(row.sln, 5) || row.sln.beginsWith("LastName")) {
+            return;
+        }
+        for (Text<20>* text : {&row.id, &row.artcert, &row.artcomm, &row.artadmin}) {
+            *text = trimmed(*text);
+        }
+        row.artsrvd = artisticStatus(row.artsrvd);
+        rows.add(row);
+    });
+    return rows.sortedBy(
+        [](const ArtisticRow& row) { return keyOf(row) == Key::StateId ? 0 : idOf(row); });
+}
+
+void applyArtisticFile(Store& store, Art art, const LoadedRows<ArtisticRow>& rows) {
+    store.transaction([&] {
+        store.notfnd.clear();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const ArtisticRow row = rows[i];
+            if (const auto id = store.gtdata.find(keyOf(row), idOf(row))) {
+                store.gtdata.change(*id,
+                                    [&](Student& student) { takeRow(student.arts[art], row); });
+            } else {
+                store.notfnd.append(notFound(row, art));
+            }
+        }
+    });
+}
+
+void copyArtsFromBackup(Store& store, const Path& file) {
+    TableFileReader table(file);
+    const Student s;
+    StudentFields wanted = fieldsOf(s, s.psid);
+    if (!table.has(wanted.front().name)) {
+        throw fileFailure(file, "is not a backup of the students: it has no PowerSchool IDs.");
+    }
+    const std::vector<StudentFields> groups = groupsIn(table);
+    for (const StudentFields& group : groups) {
+        wanted.insert(wanted.end(), group.begin(), group.end());
+    }
+    store.transaction([&] {
+        table.forEach(wanted, [&](const Student& row, bool deleted) {
+            const StudentFields dated = datedFields(groups, row);
+            if (deleted || dated.empty()) {
+                return;
+            }
+            if (const auto id = store.gtdata.find(Key::PowerSchoolId, row.psid)) {
+                store.gtdata.change(*id,
+                                    [&](Student& student) { copyFields(dated, row, student); });
+            }
+        });
+    });
+}
+
+} // namespace zarn

@@ -1,0 +1,40 @@
+// Artistic data from outside: one area from the district's spreadsheet, or all four from a backup.
+// Neither import evaluates a student, touches an area's model or is logged.
+#pragma once
+
+#include "exchange/loaded_rows.h"
+#include "store/store.h"
+
+namespace zarn {
+
+/// One student of an artistic data file, in the file's column order.
+struct ArtisticRow {
+    Text<20> id;         ///< a State ID if it has ten digits, else a PowerSchool ID
+    Text<30> sln;        ///< last name
+    Text<27> sfn;        ///< first name
+    Date artref;         ///< referred on
+    Text<13> artrefby;   ///< referred by: "Teacher", "Parent", ...
+    Text<30> artrefname; ///< the referrer's name
+    Date artscrn;        ///< screened on
+    Text<20> artcert;    ///< the certified arts teacher's rating
+    Text<20> artcomm;    ///< the community arts teacher's
+    Text<20> artadmin;   ///< the administrator's
+    Date artelig;        ///< found eligible on
+    Text<21> artsrvd;    ///< the artistic status
+
+    static Fields<ArtisticRow> fields();
+};
+
+/// The rows that have a last name, with their status spelled out: first those without a
+/// PowerSchool ID, then the others by that ID.
+LoadedRows<ArtisticRow> loadArtisticFile(const Path& file);
+
+/// Overwrites the area of each student that a row finds, blanks included, and refills `notfnd` with
+/// the other rows.
+void applyArtisticFile(Store& store, Art art, const LoadedRows<ArtisticRow>& rows);
+
+/// Copies, by PowerSchool ID, each referral, screening and eligibility that the table file holds
+/// whole and dates after 01/01/2000.
+void copyArtsFromBackup(Store& store, const Path& file);
+
+} // namespace zarn

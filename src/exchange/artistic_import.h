@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/context.h"
+
+namespace zarn {
+
+/// The artistic import menu.
+void artimport(Context& context);
+
+} // namespace zarn

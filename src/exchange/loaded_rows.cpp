@@ -1,0 +1,24 @@
+#include "exchange/loaded_rows.h"
+
+namespace zarn {
+
+Value cellValue(std::string_view cell, const Column& column) {
+    constexpr int widestCode = 4;
+    if (column.type == FieldType::Number) {
+        // However long an ID is, the widest field still tells that it is too long.
+        constexpr std::int64_t eighteenNines = 999'999'999'999'999'999;
+        return std::min(wholeNumber(cell), eighteenNines);
+    }
+    return toValue(column.width <= widestCode ? trimmed(cell) : cell, column.type);
+}
+
+std::vector<GridColumn> gridColumns(const std::vector<Column>& columns) {
+    std::vector<GridColumn> shown;
+    for (const Column& column : columns) {
+        const int width = column.type == FieldType::Text ? std::min(column.width, 20) : 12;
+        shown.push_back({column.name, width});
+    }
+    return shown;
+}
+
+} // namespace zarn

@@ -1,0 +1,94 @@
+#include "exchange/roster_file.h"
+
+namespace zarn {
+namespace {
+
+Fields<RosterRow> fileColumns(Separator form) {
+    const RosterRow r;
+    std::vector<const void*> absent{&r.l_update};
+    if (form == Separator::Comma) {
+        absent.insert(absent.end(), {&r.sstatus, &r.nschcode, &r.xln, &r.guardians1, &r.email});
+    }
+    Fields<RosterRow> columns = RosterRow::fields();
+    for (const void* member : absent) {
+        std::erase_if(columns, [&](const auto& column) { return column.is(r, member); });
+    }
+    return columns;
+}
+
+bool isWanted(const RosterRow& row, Separator form) {
+    if (row.psid == 0 && row.stateid == 0) {
+        return false;
+    }
+    return form == Separator::Comma ||
+           (row.sstatus.beginsWith("0") && !beginsWithBlanks(row.lname, 4));
+}
+
+std::string threeDigits(std::string_view schoolNumber) {
+    const std::string filled = "000" + std::string(schoolNumber);
+    return filled.substr(std::min<std::size_t>(schoolNumber.size(), 3));
+}
+
+// PowerSchool's "paid" is the state's "not free or reduced", and its "Caucasian" is "White".
+void translateCodes(RosterRow& row) {
+    if (row.lunch.beginsWith("P")) {
+        row.lunch = "N";
+    }
+    if (row.ec.beginsWith("C")) {
+        row.ec = "W";
+    }
+}
+
+} // namespace
+
+Fields<RosterRow> RosterRow::fields() {
+    const RosterRow r;
+    FieldLister add(r);
+    add("sstatus", r.sstatus);
+    add("sch_code", r.sch_code);
+    add("psid", r.psid);
+    add("stateid", r.stateid);
+    add("lname", r.lname);
+    add("fname", r.fname);
+    add("minit", r.minit);
+    add("gender", r.gender);
+    add("ec", r.ec);
+    add("grade", r.grade);
+    add("dob", r.dob);
+    add("phone", r.phone);
+    add("address", r.address);
+    add("city", r.city);
+    add("state", r.state);
+    add("zip", r.zip);
+    add("lunch", r.lunch);
+    add("nschcode", r.nschcode);
+    add("xln", r.xln);
+    add("guardians", r.guardians);
+    add("guardians1", r.guardians1);
+    add("teacher", r.teacher);
+    add("email", r.email);
+    add("iep", r.iep);
+    add("lep", r.lep);
+    add("l_update", r.l_update);
+    return add.fields;
+}
+
+Roster loadRoster(const Path& file, Separator form, Date dateOfData) {
+    Roster roster{form, LoadedRows(RosterRow::fields())};
+    const Fields<RosterRow> columns = fileColumns(form);
+    readDelimited(file, form, [&](const DelimitedLine& line) {
+        RosterRow row = recordOf(line, columns);
+        if (!isWanted(row, form)) {
+            return;
+        }
+        row.l_update = dateOfData;
+        row.sch_code = threeDigits(row.sch_code);
+        if (form == Separator::Tab) {
+            translateCodes(row);
+        }
+        roster.rows.add(row);
+    });
+    return roster;
+}
+
+} // namespace zarn

@@ -1,0 +1,19 @@
+// A roster reaches the students in two passes. The first finds them by State ID and gives them the
+// file's PowerSchool ID. The second finds the others by PowerSchool ID, as the first has left it,
+// and adds a student where it finds nobody. Of two students with one ID the earlier is found.
+//
+// Both passes are worked out on the IDs alone, so that ReIndex can write each student just once.
+#pragma once
+
+#include "exchange/roster_file.h"
+#include "records/program_values.h"
+#include "store/store.h"
+
+namespace zarn {
+
+/// Updates and adds the roster's students and runs ReIndex, in one transaction. An empty roster
+/// only sets the marks `check1`. Returns how many rows reached no student because their
+/// PowerSchool ID is too long to be stored.
+std::size_t applyRoster(Store& store, const ProgramValues& values, const Roster& roster);
+
+} // namespace zarn

@@ -1,0 +1,145 @@
+#include "exchange/special_files.h"
+
+#include "core/code_page.h"
+#include "exchange/export_layouts.h"
+#include "status/reindex.h"
+
+namespace zarn {
+namespace {
+
+// The row's `refpmr` holds the file's letter. One that is none of the four keeps the old source.
+void takeReferral(Student& student, const Student& row, const ProgramValues& values) {
+    student.refrd = true;
+    student.refrd_d = values.tstname_d;
+    student.refnam = row.refnam;
+    const std::string letter = upper(left(trimmed(row.refpmr), 1));
+    for (const std::string_view source : {"Teacher", "Administrator", "Parent", "Student"}) {
+        if (letter == left(source, 1)) {
+            student.refpmr = source;
+        }
+    }
+}
+
+std::int64_t idOf(const Student& row, Key key) {
+    return key == Key::StateId ? std::int64_t{row.stateid} : std::int64_t{row.psid};
+}
+
+bool beginsWithDigit(std::string_view cell) {
+    return trimmed(cell).find_first_of("0123456789") == 0;
+}
+
+// The seventh place of a course code tells its level.
+bool isApCourse(std::string_view course) {
+    return !course.starts_with('0') && upper(padded(course, 7)).ends_with('A');
+}
+
+} // namespace
+
+SpecialFile referralFile() {
+    const Student s;
+    FieldLister show(s);
+    show("PowerSchool ID", s.psid);
+    show("Last Name", s.lname);
+    show("First Name", s.fname);
+    show("Grade", s.grade);
+    show("T,A,P,S", s.refpmr);
+    show("Who Nominated", s.refnam);
+    return {
+        .title = "View Academic Referral Data - Check Data Alignment - Press ESC or Ctrl+W to exit",
+        .columns = fieldsOf(s, s.psid, s.fname, s.lname, s.grade, s.school, s.refpmr, s.refnam),
+        .shown = show.fields,
+        .take = takeReferral,
+        .asksForDate = true,
+    };
+}
+
+SpecialFile wildCardFile() {
+    const Student s;
+    FieldLister show(s);
+    show("PS ID", s.psid);
+    show("Last Name", s.lname);
+    show("First Name", s.fname);
+    show("Grade", s.grade);
+    show("WildCard", s.gtflag);
+    return {
+        .title = "Mass Import WildCard - Check Data Alignment - Press ESC or Ctrl+W to exit",
+        .columns = fieldsOf(s, s.psid, s.lname, s.fname, s.grade, s.gtflag),
+        .shown = show.fields,
+        .take = [](Student& student, const Student& row,
+                   const ProgramValues&) { student.gtflag = row.gtflag; },
+    };
+}
+
+SpecialFile brannockFile() {
+    const Student s;
+    FieldLister show(s);
+    show("State ID", s.stateid);
+    show("GT Status", s.gtstatus);
+    show("Dim A", s.daname);
+    show("Dim B", s.dbname);
+    show("Dim C", s.dcname);
+    StudentFields columns = brannockLayout().fields;
+    columns.push_back(fieldOf(s, &s.dbe));
+    return {
+        .title = "Check Data Alignment - Press ESC or Ctrl+W to exit",
+        .separator = Separator::Comma,
+        .key = Key::StateId,
+        .columns = columns,
+        .shown = show.fields,
+        .take = [columns](Student& student, const Student& row,
+                          const ProgramValues&) { copyFields(columns, row, student); },
+        .reviewsInKeyOrder = true,
+        .reviewsWhenEmpty = false,
+        .endsWithReIndex = true,
+    };
+}
+
+LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file) {
+    LoadedRows rows(kind.columns);
+    readDelimited(file, kind.separator, [&](const DelimitedLine& line) {
+        const Student row = recordOf(line, kind.columns);
+        if (beginsWithDigit(line.cell(1)) && idOf(row, kind.key) != 0) {
+            rows.add(row);
+        }
+    });
+    if (kind.reviewsInKeyOrder) {
+        return rows.sortedBy([&](const Student& row) { return idOf(row, kind.key); });
+    }
+    return rows;
+}
+
+void applySpecialFile(Store& store, const ProgramValues& values, const SpecialFile& kind,
+                      const LoadedRows<Student>& rows) {
+    store.transaction([&] {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Student row = rows[i];
+            if (const auto id = store.gtdata.find(kind.key, idOf(row, kind.key))) {
+                store.gtdata.change(*id,
+                                    [&](Student& student) { kind.take(student, row, values); });
+            }
+        }
+        if (kind.endsWithReIndex) {
+            maint_ri(store, values);
+        }
+    });
+}
+
+void applyApCourses(Store& store, const Path& file) {
+    const auto stopServing = [](Student& student) {
+        if (student.isGifted()) {
+            student.gtserve = "No-APStudent";
+        }
+    };
+    store.transaction([&] {
+        readDelimited(file, Separator::Tab, [&](const DelimitedLine& line) {
+            if (!isApCourse(line.cell(2))) {
+                return;
+            }
+            if (const auto id = store.gtdata.find(Key::PowerSchoolId, wholeNumber(line.cell(1)))) {
+                store.gtdata.change(*id, stopServing);
+            }
+        });
+    });
+}
+
+} // namespace zarn

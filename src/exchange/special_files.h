@@ -1,0 +1,39 @@
+// The small district files that each set one group of a student's fields. A row goes to the first
+// student with its ID; one that finds nobody is skipped without a word, and of two rows for one
+// student the later wins. Each import is one transaction.
+#pragma once
+
+#include "exchange/loaded_rows.h"
+#include "records/program_values.h"
+#include "store/store.h"
+
+namespace zarn {
+
+/// A file whose rows are reviewed first. A row is loaded as a student of just the file's columns.
+struct SpecialFile {
+    std::string title; ///< of the review
+    Separator separator = Separator::Tab;
+    Key key = Key::PowerSchoolId;
+    StudentFields columns; ///< the ID first
+    StudentFields shown;   ///< in the review, named by their headings
+    std::function<void(Student& student, const Student& row, const ProgramValues& values)> take;
+    bool asksForDate = false;
+    bool reviewsInKeyOrder = false;
+    bool reviewsWhenEmpty = true;
+    bool endsWithReIndex = false;
+};
+
+SpecialFile referralFile();
+SpecialFile wildCardFile();
+SpecialFile brannockFile();
+
+/// The rows that have an ID, in the order of the review.
+LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file);
+
+void applySpecialFile(Store& store, const ProgramValues& values, const SpecialFile& kind,
+                      const LoadedRows<Student>& rows);
+
+/// Marks each gifted student whom the file lists with an AP course "No-APStudent".
+void applyApCourses(Store& store, const Path& file);
+
+} // namespace zarn

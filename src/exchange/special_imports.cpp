@@ -1,0 +1,49 @@
+#include "exchange/special_imports.h"
+
+#include "exchange/special_files.h"
+#include "import/review.h"
+#include "ui/file_dialogs.h"
+#include "ui/prompts.h"
+#include "ui/wait_window.h"
+
+namespace zarn {
+namespace {
+
+void importSpecialFile(Context& context, const SpecialFile& kind) {
+    if (kind.asksForDate) {
+        testdate(context);
+    }
+    const std::optional<Path> file = chooseFileToOpen(context);
+    if (!file) {
+        return;
+    }
+    const LoadedRows rows = pleaseWait(context, [&] { return loadSpecialFile(kind, *file); });
+    if (rows.empty() && !kind.reviewsWhenEmpty) {
+        return;
+    }
+    if (review(context, reviewGrid(kind.title, rows, kind.shown))) {
+        pleaseWait(context, [&] { applySpecialFile(context.store, context.values, kind, rows); });
+    }
+}
+
+} // namespace
+
+void apstatusps(Context& context) {
+    if (const std::optional<Path> file = chooseFileToOpen(context)) {
+        pleaseWait(context, [&] { applyApCourses(context.store, *file); });
+    }
+}
+
+void arexceld2(Context& context) {
+    importSpecialFile(context, referralFile());
+}
+
+void wildcardimport(Context& context) {
+    importSpecialFile(context, wildCardFile());
+}
+
+void brannock(Context& context) {
+    importSpecialFile(context, brannockFile());
+}
+
+} // namespace zarn

@@ -1,0 +1,120 @@
+#include "exchange/artistic_data.h"
+#include "exchange/artistic_import.h"
+#include "formats/table_file_writer.h"
+#include "support/screen_fixture.h"
+
+namespace zarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ArtisticImport : public ScreenTest {
+protected:
+    Path backupOf(const std::vector<Student>& students, const StudentFields& fields) {
+        TableFileWriter table(folder / "bk.dbf", columnsOf(fields), {{"psid", "psid"}}, today);
+        for (const Student& student : students) {
+            table.add(valuesOf(fields, student), {student.psid}, student.deleted);
+        }
+        table.finish();
+        return folder / "bk.dbf";
+    }
+
+    const ArtisticArea old{"Currently Serving", "In-School", {2020, 1, 1}, "Parent", "Old",
+                           {2020, 1, 2},        "1",         "2",          "3",      {2020, 1, 3}};
+};
+
+TEST_F(ArtisticImport, OverwritesOneAreaAndListsTheRowsThatFindNobody) {
+    Student byState{.psid = 1, .stateid = 7000000001, .arts = {old, old, old, old}};
+    Student byBoth{.psid = 700000002, .stateid = 7000000002};
+    Student tenDigits{.psid = 7000000003};
+    for (Student* student : {&byState, &byBoth, &tenDigits}) {
+        student->id = add(*student);
+    }
+    store.notfnd.append({.name1 = "Earlier"});
+    const Path file = folder.write(
+        "music.txt",
+        "ID\tLastName\tFirstName\n"
+        "0700000002\tKim\tBo\t9/8/2025\tTeacher\tYu\t10/6/2025\t 41\t42\t43\t10/20/2025\t  r\n"
+        "7000000002\tKim\tBo\t\t\t\t\t\t\t\t\tc\n"
+        "7000000001\tLee\tAnn\t\t\t\t\t\t\t\t\tYes\n"
+        "7000000003\tNg\tCy\t9/8/2025\tParent\tMa\t10/6/2025\t1\t2\t3\t\tn\n"
+        "1\t\tNameless\t\t\t\t\t\t\t\t\tc\n");
+    run(artimport, [&](User& user) {
+        user.press("3");
+        user.chooseFile(file);
+        Row ids;
+        for (const Row& row : user.gridRows()) {
+            ids.push_back(row.at(0));
+        }
+        EXPECT_THAT(ids, ElementsAre("7000000002", "7000000001", "7000000003", "0700000002"));
+        user.press("Esc T Enter");
+        EXPECT_THAT(user.previewText(), HasSubstr("7000000003"));
+    });
+    byState.arts[Music] = {.status = "Ineligible", .model = "In-School"};
+    byBoth.arts[Music] = {"Reassess/Rescreen", "",   {2025, 9, 8}, "Teacher", "Yu",
+                          {2025, 10, 6},       "41", "42",         "43",      {2025, 10, 20}};
+    EXPECT_THAT(everyone(), ElementsAre(byState, byBoth, tenDigits));
+    EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.alphaid = "7000000003",
+                                                         .name1 = "Ng",
+                                                         .name2 = "Cy",
+                                                         .nfreason = "No ID Match",
+                                                         .artfield = "Music",
+                                                         .referred = "09/08/2025",
+                                                         .screened = "10/06/2025",
+                                                         .served = "Not Currently Serving",
+                                                         .artby = "Parent",
+                                                         .artname = "Ma",
+                                                         .artscr1 = "1",
+                                                         .artscr2 = "2",
+                                                         .artscr3 = "3"}));
+    EXPECT_TRUE(store.testadd.all().empty());
+}
+
+TEST_F(ArtisticImport, CopiesOnlyTheDatedGroupsOfABackup) {
+    Student expected{.psid = 1, .arts = {old, old, old, old}};
+    expected.id = add(expected);
+    const RecordId withoutId = add({.lname = "Lee"});
+
+    Student earlier{.psid = 1};
+    earlier.arts[Dance] = {.model = "Summer", .referred = {2025, 1, 1}, .referrer = "Earlier"};
+    earlier.arts[Drama] = {.status = "Ineligible", .screened = {2000, 1, 2}, .administrator = "9"};
+    Student later{.psid = 1};
+    later.arts[Dance] = {.referred = {2024, 1, 1}, .referrer = "Later"};
+    later.arts[Music] = {.referred = {2000, 1, 1}, .referrer = "Too old"};
+    later.arts[VisualArts] = {.status = "Ineligible", .eligible = {2025, 2, 2}};
+    Student deleted{.deleted = true, .psid = 1};
+    deleted.arts[Music].referred = today;
+    const Path file = backupOf({earlier, later, deleted, {.arts = {old}}}, studentFields());
+    run(artimport, [&](User& user) {
+        user.press("5");
+        user.chooseFile(file);
+        EXPECT_EQ(user.line(), "");
+    });
+
+    ArtisticArea& dance = expected.arts[Dance];
+    dance.referred = {2024, 1, 1};
+    dance.referredBy = "";
+    dance.referrer = "Later";
+    ArtisticArea& drama = expected.arts[Drama];
+    drama.screened = {2000, 1, 2};
+    drama.certifiedTeacher = drama.communityTeacher = "";
+    drama.administrator = "9";
+    expected.arts[VisualArts].status = "Ineligible";
+    expected.arts[VisualArts].eligible = {2025, 2, 2};
+    EXPECT_EQ(fetch(expected.id), expected);
+    EXPECT_EQ(fetch(withoutId).arts[Dance], ArtisticArea{});
+}
+
+TEST_F(ArtisticImport, ATableThatLacksFieldsBlanksNothing) {
+    const RecordId id = add({.psid = 1, .arts = {old}});
+    const Student s{.psid = 1, .arts = {ArtisticArea{.eligible = today}}};
+    copyArtsFromBackup(store, backupOf({s}, fieldsOf(s, s.psid, s.arts[Dance].eligible)));
+    EXPECT_EQ(fetch(id).arts[Dance], old);
+
+    EXPECT_THAT(failureOf([&] { copyArtsFromBackup(store, backupOf({s}, fieldsOf(s, s.lname))); }),
+                HasSubstr("bk.dbf is not a backup of the students"));
+}
+
+} // namespace
+} // namespace zarn

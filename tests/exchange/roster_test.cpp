@@ -1,0 +1,254 @@
+#include "core/code_page.h"
+#include "exchange/roster_import.h"
+#include "exchange/roster_update.h"
+#include "support/screen_fixture.h"
+
+#include <QString>
+
+namespace zarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// A line of the tab form, as far as its suffix.
+std::string line(const std::string& psid, const std::string& stateid, const std::string& lname,
+                 const std::string& suffix = "", const std::string& school = "10") {
+    return join({"0", school, psid, stateid, lname}, "\t") + std::string(14, '\t') + suffix + "\n";
+}
+
+class RosterImport : public ScreenTest {
+protected:
+    std::size_t import(const std::string& text, Separator form = Separator::Tab) {
+        return applyRoster(store, values, loadRoster(folder.write("r.txt", text), form, today));
+    }
+
+    /// "psid stateid lname check1" of everyone, in record order.
+    Row roll() const {
+        Row lines;
+        for (const Student& s : everyone()) {
+            lines.push_back(std::to_string(s.psid) + " " + std::to_string(s.stateid) + " " +
+                            s.lname.str() + " " + toText(s.check1));
+        }
+        return lines;
+    }
+
+    /// Takes a file through the date prompt and the grid to "Continue (T/F)".
+    void reachQuestion(User& user, const std::string& text) {
+        user.press("Enter");
+        user.chooseFile(folder.write("r.txt", text));
+        user.press("Esc");
+    }
+};
+
+TEST_F(RosterImport, EachFormFillsItsOwnFields) {
+    Student expected{.psid = 1001, .lname = "Old", .email = "old@example.org", .nschcode = "9"};
+    expected.refnam = "Kept";
+    expected.id = add(expected);
+    import("0\t 20\t1001\t7000000001\tLee\t Ann \tB\tF\tC\tpk\t9/3/2021\t555-0101\t1 Elm\tMillbrook"
+           "\tSC\t02901\tP\t030\tJr\t Mae Lee \tRoy Lee\tYu\tlee@example.org\tY\tN\n");
+    Student now = fetch(expected.id);
+    const auto demographics = [](const Student& s) {
+        Row texts;
+        for (const StudentField& field : std::span(studentFields()).first(26)) {
+            texts.push_back(toText(field.get(s)));
+        }
+        return join(texts, "|");
+    };
+    EXPECT_EQ(demographics(now),
+              "1001|7000000001|Lee|Ann B|-1|12-34-020|Birch Middle|Yu|09/03/2021|F|W|N|N|Y|"
+              "Mae Lee Roy Lee|1 Elm|Millbrook|02901|555-0101|lee@example.org|SC|9|F|||Kept");
+    EXPECT_EQ(now.l_update, today);
+    EXPECT_EQ(now.gtstatus, "No") << "ReIndex evaluates";
+
+    import(R"("10",1001,7000000001,"Lee","Bo","","M","C","05",20150102,"555-0102","2 Oak","Ash",)"
+           R"("NC","28001","P","Lee, Kim","Ng","N","Y")",
+           Separator::Comma);
+    EXPECT_EQ(demographics(fetch(expected.id)),
+              "1001|7000000001|Lee|Bo|5|12-34-010|Alder Elementary|Ng|01/02/2015|M|C|P|Y|N|"
+              "Lee, Kim|2 Oak|Ash|28001|555-0102|lee@example.org|NC|9|F|||Kept");
+}
+
+TEST_F(RosterImport, CleansTheRows) {
+    const std::string text = "Status\tSchool\tPS\tState\tLast\n2\t10\t1\t1\tWithdrawn\n" +
+                             line("", "0", "NoId") + line("2", "2", "    Blank") +
+                             line("3", "", "A", "", "5") + line("", "4", "B", "", "05 ") +
+                             line("5", "5", "C", "", "") + line("6", "6", "D", "", "123");
+    const Roster roster = loadRoster(folder.write("r.txt", text), Separator::Tab, today);
+    Row schools;
+    for (std::size_t i = 0; i < roster.rows.size(); ++i) {
+        schools.push_back(roster.rows[i].sch_code.str());
+    }
+    EXPECT_THAT(schools, ElementsAre("005", "005", "000", "123"));
+}
+
+TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
+    const std::string tooLong = "1000000000000";
+    const struct {
+        std::string name;
+        std::vector<std::pair<int, int>> students; ///< psid, stateid
+        std::string file;
+        Row after;
+        std::size_t passedOver = 0;
+    } cases[] = {
+        {"the other ID is taken over, 0 included",
+         {{1, 11}, {2, 22}, {3, 33}},
+         line("", "11", "A") + line("2", "", "B"),
+         {"0 11 A F", "2 0 B T", "3 33 Old T"}},
+        {"a suffix is joined by State ID only",
+         {{1, 11}, {2, 22}, {3, 0}},
+         line("1", "11", "A", "III") + line("2", "22", "B", "jr") + line("3", "33", "C", "Jr") +
+             line("4", "44", "D", "Jr"),
+         {"1 11 A III F", "2 22 B F", "3 33 C T", "4 44 D F"}},
+        {"the last row wins a known student and the first a new one, added in ID order",
+         {{1, 11}, {2, 0}},
+         line("9", "", "E") + line("1", "11", "A") + line("1", "11", "B") + line("2", "", "C") +
+             line("2", "", "D") + line("9", "", "F") + line("8", "", "G") + line("", "77", "H"),
+         {"1 11 B F", "2 0 D T", "8 0 G F", "9 0 E F"}},
+        {"the earlier of two students is found",
+         {{1, 11}, {1, 11}, {2, 0}, {2, 0}},
+         line("1", "11", "A") + line("2", "", "B"),
+         {"1 11 A F", "1 11 Old T", "2 0 B T", "2 0 Old T"}},
+        {"the second pass sees the IDs that the first has changed",
+         {{1, 11}},
+         line("1", "", "A") + line("2", "", "B") + line("2", "11", "C"),
+         {"2 11 C F", "1 0 A F"}},
+        {"an ID that is too long is not stored and adds nobody",
+         {{1, 11}, {2, 22}},
+         line(tooLong, "11", "A") + line("2", "10000000000", "B") + line(tooLong, "55", "C") +
+             line(tooLong + tooLong, "", "D") + line("999999999999", "10000000000", "E"),
+         {"1 11 A F", "2 22 B T", "999999999999 0 E F"},
+         2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        store.gtdata.replaceAll([&] {
+            for (const auto& [psid, stateid] : each.students) {
+                add({.psid = psid, .stateid = stateid, .lname = "Old"});
+            }
+        });
+        EXPECT_EQ(import(each.file), each.passedOver);
+        EXPECT_EQ(roll(), each.after);
+    }
+}
+
+TEST_F(RosterImport, AGiftedStudentWhoIsBackIsServedAgain) {
+    for (const auto& [before, after] :
+         {std::pair{"No-LeftDist", "Yes"}, {"Yes-Moved", "Yes"}, {"No-Admin", "No-Admin"}}) {
+        store.gtdata.replaceAll([&, serving = before] {
+            add({.psid = 1, .sch_code = "00-00-000", .gtstatus = "GT-AB", .gtserve = serving});
+        });
+        import(line("1", "", "Lee"));
+        EXPECT_EQ(everyone().at(0).gtserve, after);
+        EXPECT_EQ(everyone().at(0).school, "Alder Elementary");
+    }
+}
+
+TEST_F(RosterImport, NamesArriveUnchangedFromEveryEncoding) {
+    const std::string text = contentsOf(projectFile("examples/roster.txt"));
+    const QString wide = QChar(QChar::ByteOrderMark) + QString::fromStdString(text);
+    const std::string utf16(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2);
+    for (const auto& [bytes, form] :
+         {std::pair{text, Separator::Tab},
+          {utf16, Separator::Tab},
+          {toCodePage(text), Separator::Tab},
+          {contentsOf(projectFile("examples/roster-comma.csv")), Separator::Comma}}) {
+        store.gtdata.replaceAll([] {});
+        import(bytes, form);
+        Row names;
+        for (const Student& student : everyone()) {
+            names.push_back(student.lname.str() + "/" + student.fname.str());
+        }
+        EXPECT_EQ(names.size(), 300U);
+        EXPECT_THAT(names, testing::IsSupersetOf({HasSubstr("Muñoz/Zoë"), HasSubstr("O'Neil/"),
+                                                  HasSubstr("Carter, Jr./William \"Trey\"")}));
+    }
+}
+
+TEST_F(RosterImport, RunsFromTheDateOfDataToTheMove) {
+    const RecordId gone = add({.psid = 9, .lname = "Gone", .sch_code = "12-34-010"});
+    run(pszarn01, [&](User& user) {
+        user.fill("Date", "08/15/2025");
+        user.press("Enter");
+        user.chooseFile(folder.write("r.txt", line("1", "11", "Zim") + line("2", "", "abel") +
+                                                  line("1000000000000", "", "Long")));
+        EXPECT_EQ(user.gridHeadings().front(), "Stud ID");
+        const std::vector<Row> rows = user.gridRows();
+        EXPECT_THAT((Row{rows.at(0)[2], rows.at(1)[0], rows.at(2)[5]}),
+                    ElementsAre("abel", "1000000000000", "010"));
+        user.press("Ctrl+W");
+        EXPECT_THAT(user.text(), HasSubstr("Did end of alphabet last names appear?"));
+        user.press("T Enter");
+        EXPECT_EQ(user.valueOf("Date"), "08/15/2025");
+        user.press("Enter Enter");
+        EXPECT_THAT(user.line(), HasSubstr("1 row was passed over"));
+    });
+    EXPECT_EQ(fetch(gone).sch_code, "00-00-000");
+    EXPECT_EQ(everyone().back().sch_code, "12-34-010");
+    EXPECT_EQ(everyone().back().l_update, Date(2025, 8, 15));
+}
+
+TEST_F(RosterImport, OneDistrictReviewsEveryFieldOfTheTabForm) {
+    values.disnum = "98-52";
+    for (const auto& [screen, columns] : {std::pair{&pszarn01, 26U}, {&sasistateidcomma, 10U}}) {
+        run(screen, [&, expected = columns](User& user) {
+            user.press("Enter");
+            user.chooseFile(folder.write("r.txt", ""));
+            EXPECT_EQ(user.gridHeadings().size(), expected);
+        });
+    }
+}
+
+TEST_F(RosterImport, AnEmptyRosterMovesNobody) {
+    Student expected{.psid = 9, .lname = "Lee", .grade = "05"};
+    expected.id = add(expected);
+    run(pszarn01, [&](User& user) {
+        reachQuestion(user, "Status\tSchool\n");
+        user.press("T Enter");
+        EXPECT_TRUE(user.isDone());
+    });
+    expected.check1 = true;
+    EXPECT_EQ(fetch(expected.id), expected);
+}
+
+TEST_F(RosterImport, WhatIsRefusedOrFailsChangesNothing) {
+    add({.psid = 1, .lname = "First"});
+    add({.psid = 2, .lname = "Second"});
+    const std::vector<Student> before = everyone();
+    const std::string text = line("1", "", "A") + line("2", "", "B") + line("3", "", "C");
+
+    run(pszarn01, [&](User& user) {
+        reachQuestion(user, text);
+        user.press("Enter");
+        EXPECT_TRUE(user.isDone());
+    });
+    run(sasistateidcomma, [&](User& user) {
+        user.press("Enter");
+        user.chooseFile(folder.write("open.csv", "10,1,0,A\n10,2,0,\"B\n"));
+        EXPECT_THAT(user.line(), HasSubstr("open.csv, line 2"));
+    });
+    makeFail("UPDATE ON gtdata", "new.psid = 2");
+    run(pszarn01, [&](User& user) {
+        reachQuestion(user, text);
+        user.press("T Enter");
+        EXPECT_THAT(user.line(), HasSubstr("Nothing was changed."));
+    });
+    EXPECT_EQ(everyone(), before);
+    EXPECT_TRUE(store.gtdata.find(Key::PowerSchoolId, 2)) << "the orders are back";
+}
+
+TEST_F(RosterImport, AFailedMoveLeavesTheImportStandingAndSaysSo) {
+    add({.psid = 9, .lname = "Gone"});
+    makeFail("UPDATE ON gtdata", "new.sch_code = '00-00-000'");
+    run(pszarn01, [&](User& user) {
+        reachQuestion(user, line("1", "", "New"));
+        user.press("T Enter Enter Enter");
+        EXPECT_THAT(user.line(), HasSubstr("The roster was imported, but no student was moved."));
+        EXPECT_THAT(user.line(), Not(HasSubstr("Nothing was changed")));
+    });
+    EXPECT_THAT(roll(), ElementsAre("9 0 Gone T", "1 0 New F"));
+}
+
+} // namespace
+} // namespace zarn

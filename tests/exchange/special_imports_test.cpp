@@ -1,0 +1,124 @@
+#include "exchange/export_layouts.h"
+#include "exchange/special_files.h"
+#include "exchange/special_imports.h"
+#include "support/screen_fixture.h"
+
+namespace zarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SpecialImports : public ScreenTest {
+protected:
+    void import(const SpecialFile& kind, const std::string& text) {
+        applySpecialFile(store, values, kind, loadSpecialFile(kind, folder.write("f.txt", text)));
+    }
+};
+
+TEST_F(SpecialImports, OnlyAnApCourseOfAGiftedStudentEndsServing) {
+    const struct {
+        std::string status;
+        std::string course;
+        std::string serving;
+    } cases[] = {
+        {"GT-AB", "307000AW", "No-APStudent"}, {"GT-96", "307000a", "No-APStudent"},
+        {"GT-AB", "007000AW", "Yes-Moved"},    {"GT-AB", "307000HA", "Yes-Moved"},
+        {"GT-AB", "30700A", "Yes-Moved"},      {"Met-A", "307000AW", "Yes-Moved"},
+    };
+    int psid = 0;
+    for (const auto& each : cases) {
+        Student expected{.psid = ++psid, .gtstatus = each.status, .gtserve = "Yes-Moved"};
+        expected.id = add(expected);
+        run(apstatusps, [&](User& user) {
+            user.chooseFile(folder.write("ap.txt", "99\t307000AW\n" + std::to_string(psid) + "\t" +
+                                                       each.course));
+            EXPECT_TRUE(user.isDone());
+        });
+        expected.gtserve = each.serving;
+        EXPECT_EQ(fetch(expected.id), expected) << each.course;
+    }
+}
+
+TEST_F(SpecialImports, AReferralSetsFlagDateSourceAndNominator) {
+    Student first{.psid = 1001, .lname = "Lee", .refpmr = "Teacher", .refnam = "Old"};
+    Student second = first;
+    second.psid = 1002;
+    first.id = add(first);
+    second.id = add(second);
+    run(arexceld2, [&](User& user) {
+        user.fill("Date", "10/01/2025");
+        user.press("Enter");
+        user.chooseFile(folder.write("f.txt", "StudentID\tFN\tLN\n"
+                                              "1002\tBo\tKim\t3\tAlder\tx\t\n"
+                                              "1001\tAnn\tLi\t2\tAlder\tA\tEarlier\n"
+                                              " 001001\tAnn\tLi\t2\tAlder\t p\tMs. Muñoz\n"
+                                              "+1002\tBo\tKim\t3\tAlder\tS\tSigned\n"));
+        EXPECT_THAT(user.gridRows(),
+                    ElementsAre(Row{"1002", "Kim", "Bo", "3", "x", ""}, testing::_, testing::_));
+        user.press("Esc T Enter");
+    });
+    first.refrd = second.refrd = true;
+    first.refrd_d = second.refrd_d = {2025, 10, 1};
+    first.refpmr = "Parent";
+    first.refnam = "Ms. Muñoz";
+    second.refnam = "";
+    EXPECT_THAT(everyone(), ElementsAre(first, second));
+}
+
+TEST_F(SpecialImports, AWildCardIsSetOrClearedAllOrNothing) {
+    add({.psid = 1001, .gtflag = "AA"});
+    add({.psid = 1002, .gtflag = "BB"});
+    add({.psid = 0, .gtflag = "CC"});
+    const auto codes = [&] {
+        Row all;
+        for (const Student& student : everyone()) {
+            all.push_back(student.gtflag.str());
+        }
+        return all;
+    };
+    import(wildCardFile(), "1001\tLee\tAnn\t2\tM1\n1002\tKim\tBo\t3\n0\tNo\tId\t3\tX\n");
+    EXPECT_THAT(codes(), ElementsAre("M1", "", "CC"));
+
+    makeFail("UPDATE ON gtdata", "new.psid = 1002");
+    EXPECT_THAT(failureOf([&] { import(wildCardFile(), "1001\t\t\t\tZ\n1002\t\t\t\tZ\n"); }),
+                HasSubstr("Nothing was changed."));
+    EXPECT_THAT(codes(), ElementsAre("M1", "", "CC"));
+}
+
+TEST_F(SpecialImports, ABrannockExportReadsBack) {
+    Student source = studentWithEveryField();
+    source.grade = "5";
+    source.gtstatus = "GT-AB";
+    source.gtserve = "No-Admin";
+    source.gtmodel = "E";
+    source.ngt = "";
+    add(source);
+    exportStudents(store, {}, brannockLayout(), folder / "out.txt");
+
+    store.gtdata.replaceAll([&] { add({.stateid = source.stateid, .lname = "Lee", .dbe = "50"}); });
+    import(brannockFile(), contentsOf(folder / "out.txt"));
+    const Student now = everyone().at(0);
+    for (const StudentField& field : brannockLayout().fields) {
+        EXPECT_EQ(toText(field.get(now)), toText(field.get(source))) << field.name;
+    }
+    EXPECT_EQ(now.dbe, "");
+}
+
+TEST_F(SpecialImports, BrannockRowsAreReviewedByStateIdAndThenEvaluated) {
+    const RecordId id = add({.stateid = 11, .lname = "Lee", .gtstatus = "GT-AB"});
+    run(brannock, [&](User& user) {
+        user.chooseFile(folder.write("none.txt", "0,\"GT-AB\"\n"));
+        EXPECT_TRUE(user.isDone());
+    });
+    run(brannock, [&](User& user) {
+        user.chooseFile(folder.write("f.txt", "22,\"GT-96\"\n11,\"Met-A\"\n"));
+        EXPECT_THAT(user.gridRows(),
+                    ElementsAre(Row{"11", "Met-A", "", "", ""}, Row{"22", "GT-96", "", "", ""}));
+        user.press("Esc T Enter");
+    });
+    EXPECT_EQ(fetch(id).gtstatus, "No");
+}
+
+} // namespace
+} // namespace zarn
