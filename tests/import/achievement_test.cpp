@@ -1,0 +1,205 @@
+#include "import_fixture.h"
+
+namespace zarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+const std::string starTitles = "StudentIdentifier,StudentStateID,CurrentGrade,PercentileRank\n";
+const std::string iReadyTitles = "Student ID,Student Grade,Completion Date,Percentile\n";
+const std::string mapTitles = "TermName,StudentFirstName,StudentID,Grade,Course,TestPercentile\n";
+
+class Achievement : public ImportTest {
+protected:
+    Achievement() {
+        for (int number = 1; number <= 3; ++number) {
+            add({.psid = 1000 + number, .stateid = number, .grade = "4"});
+        }
+    }
+
+    /// "reading/math date" of each of the student's results.
+    Row resultsOf(RecordId id) const {
+        Row results;
+        for (const AchievementResult& each : fetch(id).achievement) {
+            if (!each.name.empty()) {
+                results.push_back(each.reading.str() + "/" + each.math.str() + " " +
+                                  each.date.text());
+            }
+        }
+        return results;
+    }
+};
+
+TEST_F(Achievement, ColumnsAreFoundByTitleElseByPosition) {
+    struct Case {
+        const Importer& importer;
+        std::string text;
+        std::string row;
+    };
+    const std::string untitled = "a,b,c\n";
+    const Case cases[] = {
+        {ireadyfimport,
+         untitled + lineWith({{1, "Lee"},
+                              {2, "Ann"},
+                              {3, "12"},
+                              {4, "4"},
+                              {5, "2025-2026"},
+                              {6, "Alder"},
+                              {11, "34"},
+                              {24, "9/8/25"},
+                              {34, "71"}},
+                             60),
+         "12|34|Lee|Ann|4|Alder|2025-2026|71|"},
+        {starimport,
+         untitled + lineWith({{9, "Alder"},
+                              {18, "34"},
+                              {19, "12"},
+                              {22, "Ann"},
+                              {24, "Lee"},
+                              {26, "4"},
+                              {39, "71"}},
+                             60),
+         "12|34|Lee|Ann|4|Alder||71|"},
+        {mapfcsvc,
+         untitled + lineWith({{1, "Fall"},
+                              {4, "Alder"},
+                              {6, "Lee"},
+                              {7, "Ann"},
+                              {9, "12"},
+                              {10, "34"},
+                              {15, "4"},
+                              {18, "Reading"},
+                              {33, "71"}},
+                             150),
+         "12|34|Lee|Ann|4|Alder|Fall|71|"},
+        {scready24,
+         untitled + lineWith({{4, "Alder"},
+                              {28, "34"},
+                              {29, "12"},
+                              {30, "Lee"},
+                              {31, "Ann"},
+                              {65, "06"},
+                              {70, "0405"},
+                              {108, " 512"}},
+                             3000),
+         "12|34|Lee|Ann|06|Alder||0405|512"},
+        {mapfcsvcsi,
+         "\xEF\xBB\xBFtest percentile,Subject,MeasurementScale,GRADE,studentstateid,Grade\n"
+         "99,Language Arts,Language Usage,4,34,9\n71,Language Arts,Reading,4,34,9\n",
+         "0|34|||4|||71|"},
+        {ireadyfimport, iReadyTitles + "12,4,2025-09-08 10:15,71\n", "12|12|||4|||71|"},
+    };
+    for (const Case& each : cases) {
+        const Batch batch = load(each.importer, file(each.text));
+        ASSERT_EQ(batch.rows.size(), 1U) << each.row;
+        const ImportRow& row = batch.rows[0];
+        EXPECT_EQ(join({std::to_string(row.psid), std::to_string(row.stateid), row.lname, row.fname,
+                        row.grade.str(), row.school, row.term, row.reading.str(), row.math.str()},
+                       "|"),
+                  each.row);
+    }
+}
+
+TEST_F(Achievement, IReadyKeepsTheScoredRowsOfItsSeason) {
+    std::string text = iReadyTitles + "90,4,09/01/2025,0\n91,4,01/01/2026,\n92,K,03/01/2026,50\n";
+    for (int month = 0; month <= 12; ++month) {
+        text += std::to_string(month) + ",2," + std::to_string(month) + "/15/2025,50\n";
+    }
+    const auto monthsOf = [&](const Importer& importer) {
+        std::vector<std::int64_t> months;
+        for (const ImportRow& row : load(importer, file(text)).rows) {
+            months.push_back(row.psid);
+        }
+        return months;
+    };
+    EXPECT_THAT(monthsOf(ireadyfimport), ElementsAre(7, 8, 9, 10));
+    EXPECT_THAT(monthsOf(ireadywimport), ElementsAre(0, 1, 2, 11, 12));
+    EXPECT_THAT(monthsOf(ireadysimport), ElementsAre(2, 3, 4, 5, 6));
+}
+
+TEST_F(Achievement, ReadingRowsOutlastARestartAndMergeIntoTheFirstMathRow) {
+    import(starimport,
+           file(starTitles + "1001,,1,10\n1001,,4,61\n1001,,4,11\n1002,,4,62\n,,4,12\n"));
+
+    Store restarted(folder.path());
+    ProgramValues fresh({2025, 11, 3});
+    Batch math =
+        loadBatch(starimportma, file(starTitles + "1001,,4,71\n1003,,4,73\n1001,,4,74\n0,9,4,75\n"),
+                  restarted, fresh);
+    EXPECT_EQ(std::ranges::count(math.rows, true, &ImportRow::hidden), 1);
+    commitBatch(math);
+
+    EXPECT_THAT(resultsOf(1), UnorderedElementsAre("61/71 11/03/2025", "/74 11/03/2025"));
+    EXPECT_THAT(resultsOf(2), ElementsAre("62/ 10/20/2025"));
+    EXPECT_THAT(resultsOf(3), ElementsAre("/73 11/03/2025"));
+    EXPECT_THAT(store.notfnd.all(),
+                ElementsAre(NotFound{.nfreason = "No ID Match", .g = "4", .m = "75"}));
+}
+
+TEST_F(Achievement, OnlyAStoredImportUsesUpTheReadingRows) {
+    import(ireadywimport, file(iReadyTitles + "1001,4,,60\n1001,4,,61\n"));
+    const Path math = file(iReadyTitles + "1001,4,,71\n");
+    import(ireadywimportma, math, false);
+    makeFail("INSERT ON testadd", "new.admindate IS NULL");
+    values.tstname_d = {};
+    EXPECT_NE(failureOf([&] { import(ireadywimportma, math); }), "");
+
+    values.tstname_d = tested;
+    import(ireadywimportma, math);
+    EXPECT_THAT(resultsOf(1), ElementsAre("61/71 10/20/2025"));
+    EXPECT_THAT(failureOf([&] { import(ireadywimportma, math); }), HasSubstr("No reading rows"));
+    EXPECT_EQ(store.testadd.all().size(), 1U);
+}
+
+TEST_F(Achievement, ADeclinedLoadLeavesNoRowsButACancelledOneLeavesTheEarlier) {
+    const Path scores = file(starTitles + "1001,1,4,61\n");
+    import(starimportsi, scores);
+    run(starimportsi, [&](User& user) { user.type(tested.text()), user.press("Alt+O Esc"); });
+    EXPECT_EQ(load(starimportmasi, scores).rows.at(0).reading, "61");
+
+    run(starimportsi, [&](User& user) { openReview(user, scores), user.press("Esc Enter"); });
+    run(starimportmasi, [&](User& user) {
+        openReview(user, scores);
+        EXPECT_THAT(user.line(), HasSubstr("No reading rows are waiting"));
+    });
+    EXPECT_THAT(resultsOf(1), ElementsAre());
+}
+
+TEST_F(Achievement, MapJoinsTheSubjectsAndListsAKeylessReadingScoreAsOne) {
+    values.serve = "No";
+    import(mapfcsvc, file(mapTitles + "Fall,,1001,4,Reading,60\nFall,,1001,4,Math K-12,71\n"
+                                      "Winter,,1001,4,Math K-12,72\nWinter,,1001,4,Reading,61\n"
+                                      "Fall,,1002,4,Reading,62\nFall,,1002,4,Algebra 1,10\n"
+                                      "Fall,,1003,4,math,11\nTermName,,1003,4,Math,12\n"
+                                      "Fall,Ann,-5,4,Reading,63\nFall,Bo,,4,Math K-12,73\n"));
+    EXPECT_THAT(resultsOf(1), UnorderedElementsAre("61/71 10/20/2025", "/72 10/20/2025"));
+    EXPECT_THAT(resultsOf(2), ElementsAre("62/ 10/20/2025"));
+    EXPECT_THAT(resultsOf(3), ElementsAre());
+    EXPECT_THAT(
+        store.notfnd.all(),
+        ElementsAre(NotFound{.name2 = ", Ann", .nfreason = "No ID Match", .g = "4", .er = "63"},
+                    NotFound{.name2 = ", Bo", .nfreason = "No ID Match", .g = "4", .m = "73"}));
+    EXPECT_EQ(values.serve, "N/A");
+}
+
+TEST_F(Achievement, MapSaysWhyItImportsNothing) {
+    const Path mathOnly = file(mapTitles + "Fall,,1001,4,Math K-12,71\nFall,,,4,Reading,60\n");
+    EXPECT_THAT(failureOf([&] { load(mapfcsvc, mathOnly); }),
+                HasSubstr("no reading row of grade 2 or above with a PowerSchool ID"));
+    EXPECT_THAT(failureOf([&] { load(mapfcsvcsi, mathOnly); }),
+                HasSubstr("no reading or math row of grade 2 or above with a State ID"));
+}
+
+TEST_F(Achievement, ScReadyRowsWithoutAStateIdShowOneAndReachNobody) {
+    import(scready25,
+           file("StateID,PermID,Grade,ELAVSS,MathVSS\n,1001,04,0800,0800\n2,,01,0405,\n"));
+    EXPECT_THAT(resultsOf(1), ElementsAre());
+    EXPECT_THAT(resultsOf(2), ElementsAre("405/ 10/20/2025"));
+    EXPECT_EQ(store.notfnd.all().at(0).stateid, 1);
+    EXPECT_EQ(store.notfnd.all().at(0).psid, 1001);
+}
+
+} // namespace
+} // namespace zarn

@@ -1,0 +1,154 @@
+// Dimension C: the GPA import, the performance task's import, and its correction pass.
+#include "import/aptitude/task_correction.h"
+#include "import_fixture.h"
+
+namespace zarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Performance : public ImportTest {
+protected:
+    std::vector<std::int64_t> listedIds() const {
+        std::vector<std::int64_t> ids;
+        for (const NotFound& row : store.notfnd.all()) {
+            ids.push_back(row.psid);
+        }
+        return ids;
+    }
+
+    Date earlier{2025, 3, 1};
+    AptitudeResult highVerbal{.name = "CogAT", .verbal = "94", .grade = "3", .date = earlier};
+};
+
+TEST_F(Performance, AGpaGoesToEveryStudentOfItsIdAndNeverBlanksAnEarlierOne) {
+    const RecordId first = add({.psid = 1, .grade = "6", .aptitude = {highVerbal}});
+    const RecordId twin = add({.psid = 1, .grade = "6"});
+    const RecordId zero =
+        add({.psid = 2, .grade = "6", .pd_gr = "3.10", .pd_g = "5", .pd_gr_d = earlier});
+    const RecordId absent = add({.grade = "6"});
+    run(gpah, [&](User& user) {
+        openReview(user,
+                   file("ID\tFN\tLN\tGrade\n9\t\tStranger\t5\t\t3\n2\t\tZero\t5\t\t0.00\n"
+                        "1\t\tFirst\t5\t\t3.857\n1\t\tSecond\t5\t\t2\n8\t\tKinder\tK\t\t4\n"));
+        user.press("Esc t Enter");
+        Row listed;
+        for (const Row& row : user.previewRows()) {
+            listed.push_back(row[1]);
+        }
+        EXPECT_THAT(listed, ElementsAre("Second", "Zero", "Stranger"));
+    });
+    EXPECT_EQ(fetch(first).gtstatus, "GT-AC");
+    EXPECT_EQ(fetch(twin).pd_gr, "3.85");
+    EXPECT_EQ(fetch(zero).pd_gr, "3.10");
+    EXPECT_EQ(fetch(zero).pd_gr_d, earlier);
+    EXPECT_EQ(fetch(absent).gtstatus, "No");
+}
+
+TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
+    const RecordId byAptitude = add({.psid = 1, .grade = "3"});
+    const RecordId byAchievement = add({.psid = 2, .grade = "5"});
+    const RecordId byScores = add({.psid = 3, .grade = "3", .aptitude = {highVerbal}});
+    const RecordId gifted = add({.psid = 4, .grade = "3", .gtstatus = "GT-96"});
+    const RecordId unchanged = add({.psid = 5, .grade = "3", .ptp = {"9", "8", "3", earlier}});
+    add({.psid = 6, .grade = "6"});
+    values.serve = "yes";
+    import(ptaimport, file("1,A,,,3,9,8,Y,A,CogAT,0,95,,90,2,20241020,1\n"
+                           "2,B,,,5,9,20,Y,,MAP,,96,80,,4,10/20/2024,1\n"
+                           "3,C,,,3,18,8,\" Y\"\n4,D,,,3,9,8,Y,B\n5,E,,,3,9,8,Y,B\n"
+                           "6,F,,,6,9,8\n1,G,,,3,1,1\n0,H,,,3,9,8\n7,NoScore,,,3,0,\n"));
+
+    const Student a = fetch(byAptitude);
+    EXPECT_EQ(a.ptp, (TaskResult{"9", "8", "3", tested}));
+    EXPECT_EQ(std::tie(a.gtstatus, a.gtserve, a.gtmodel, a.dcname, a.daname, a.datot, a.dav, a.daq),
+              std::tuple("GT-AC", "Yes", "E", "PTA Pri", "CogAT", "", "95", "90"));
+    EXPECT_EQ(std::tie(a.dad, a.dcd, a.zarn_date),
+              std::tuple(Date(2024, 10, 20), tested, services));
+    EXPECT_EQ(a.aform, 2026);
+
+    const Student b = fetch(byAchievement);
+    EXPECT_EQ(std::tie(b.gtstatus, b.dcname, b.dcnv, b.dbname, b.dber, b.dbm, b.dbg),
+              std::tuple("GT-BC", "PTA Int", "20", "MAP", "96", "80", "4"));
+
+    EXPECT_EQ(fetch(byScores).gtstatus, "GT-AC");
+    EXPECT_EQ(fetch(byScores).gtserve, "No-NextYear");
+    EXPECT_EQ(fetch(gifted).gtstatus, "GT-96");
+    EXPECT_EQ(fetch(gifted).ptp.verbal, "9");
+    EXPECT_EQ(fetch(unchanged).gtstatus, "No");
+    EXPECT_EQ(fetch(unchanged).ptp.date, tested);
+    EXPECT_THAT(listedIds(), ElementsAre(6, 1, 0));
+}
+
+TEST_F(Performance, WithoutATaskDateOnlyTheDifferingRowsAreListed) {
+    const TaskResult stored{"9", "8", "3", earlier};
+    add({.psid = 1, .grade = "3", .ptp = stored});
+    const RecordId differing = add({.psid = 2, .grade = "3", .ptp = stored});
+    values.tstname_d = {};
+    import(ptaimport, file("1,A,,,3,9,8\n2,B,,,3,19,8,Y,A,CogAT\n"));
+    EXPECT_EQ(fetch(differing).ptp, stored);
+    EXPECT_EQ(fetch(differing).gtstatus, "No");
+    EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.psid = 2,
+                                                         .name1 = "B",
+                                                         .g = "3",
+                                                         .v = "19",
+                                                         .nv = "8",
+                                                         .qualified = "Y",
+                                                         .qdim = "A",
+                                                         .qdimname = "CogAT"}));
+}
+
+TEST_F(Performance, ADeclinedTaskImportStillEvaluatesEveryone) {
+    const RecordId id = add({.psid = 1, .grade = "3", .aptitude = {highVerbal}});
+    run(ptaimport, [&](User& user) {
+        openReview(user, file("1,A,,,3,19,8,Y\n0,Hidden,,,3,9,8\n"));
+        EXPECT_EQ(user.gridRows().size(), 1U);
+        user.press("Esc Enter");
+    });
+    EXPECT_EQ(fetch(id).gtstatus, "PTA");
+    EXPECT_EQ(fetch(id).ptp, TaskResult());
+    EXPECT_TRUE(store.testadd.all().empty());
+}
+
+TEST_F(Performance, TheCorrectionPassRewritesStatusSummaryAndStrengthOnly) {
+    for (const Student& each : std::vector<Student>{
+             {.psid = 1,
+   .datot = "91",
+   .dcname = "PTA Int",
+   .dcv = "18",
+   .dcnv = "24",
+   .dcg = "4",
+   .gtstatus = "GT-AB"},
+             {.psid = 2, .gtstatus = "No", .gtserve = "N/A"},
+             {.psid = 3, .dber = "95", .dbm = "97", .gtstatus = "GT-BC", .gtmodel = "E"},
+             {.psid = 4, .gtstatus = "GT-96", .gtmodel = "M"},
+             {.gtstatus = "No"}}) {
+        add(each);
+    }
+    std::vector<Student> expected = everyone();
+    run(ptaimportfix, [&](User& user) {
+        user.chooseFile(file("1,A,,,4,,,,A,NGAT,0,94,,,,,1\n2,B,,,4,,,,B,MAP,,96,80,,,,1\n"
+                             "3,C,,,4,9,9,Y,A,NGAT,,,,,,,0\n4,D,,,4,,,,X,,,,,,,,1\n"
+                             "0,E,,,4,,,,A,,,,,,,,1\n9,F,,,4,,,,A,,,,,,,,1\n"));
+        EXPECT_THAT(user.gridHeadings(), ElementsAre("PS ID", "Last Name", "First Name", "Grade",
+                                                     "V", "NV", "Qual", "QAssessment"));
+        user.press("Esc");
+        EXPECT_THAT(user.text(), HasSubstr("Did QAssessment have Assessments list?\nDid data"));
+        user.press("t Enter");
+        EXPECT_EQ(user.previewRows().size(), 2U);
+    });
+    std::tie(expected[0].gtstatus, expected[0].daname, expected[0].dav, expected[0].gtmodel) =
+        std::tuple("GT-AC", "NGAT", "94", "B");
+    std::tie(expected[1].gtstatus, expected[1].dbname, expected[1].dber, expected[1].dbm,
+             expected[1].gtmodel) = std::tuple("GT-BC", "MAP", "96", "80", "E");
+    expected[2].gtmodel = "M";
+    EXPECT_EQ(everyone(), expected);
+    EXPECT_THAT(listedIds(), ElementsAre(0, 9));
+    EXPECT_THAT(store.testadd.all(),
+                ElementsAre(LoggedImport{"PTA 2025 Fix", {}, {}, today, "PSID"}));
+    EXPECT_EQ(values.serve, "No");
+    EXPECT_EQ(values.gtdate_d, Date(2026, 9, 3));
+}
+
+} // namespace
+} // namespace zarn

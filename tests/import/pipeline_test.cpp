@@ -1,0 +1,177 @@
+#include "import/not_found.h"
+#include "import_fixture.h"
+#include "status/evaluation.h"
+
+namespace zarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Pipeline : public ImportTest {
+protected:
+    Pipeline() { store.notfnd.append({.name1 = "Earlier"}); }
+
+    void expectNothingChanged() {
+        EXPECT_THAT(everyone(), ElementsAre(before));
+        EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.name1 = "Earlier"}));
+        EXPECT_TRUE(store.testadd.all().empty());
+    }
+
+    Student before = fetch(add({.psid = 1001, .stateid = 71, .lname = "Lee", .grade = "4"}));
+    std::string highScores = "71\tAnn\tLee\t4\tAlder\t\t97\t97\t97\t97\n";
+};
+
+TEST_F(Pipeline, TheDateScreenRefusesADateThatWouldWipeTheResults) {
+    run(cogattab, [&](User& user) {
+        for (const char* typed : {"07012026", "12311999", ""}) {
+            user.press("Backspace");
+            user.type(typed);
+            user.press("Alt+O");
+            EXPECT_THAT(user.line(), HasSubstr("01/01/2000 to 06/30/2026")) << typed;
+        }
+        user.type("06302026");
+        user.press("Enter Enter Enter Enter");
+        EXPECT_EQ(user.title(), "Open");
+    });
+    for (const Importer* importer : {&gpah, &ptaimport}) {
+        run(*importer, [&](User& user) {
+            user.type("12312009");
+            user.click("OK");
+            EXPECT_THAT(user.line(), HasSubstr("01/01/2010 to 06/30/2026"));
+            user.press("Backspace Alt+O");
+            EXPECT_EQ(user.title() == "Open", importer == &ptaimport);
+        });
+    }
+}
+
+TEST_F(Pipeline, EveryWayOutBeforeTLeavesTheDataAndKeepsWhatWasTyped) {
+    const std::function<void(User&)> waysOut[] = {
+        [](User& user) { user.type("10202025"), user.press("Esc"); },
+        [](User& user) { user.type("10202025"), user.press("Alt+O Esc"); },
+        [&](User& user) { openReview(user, file(highScores)), user.press("Ctrl+W Enter"); },
+    };
+    for (const auto& wayOut : waysOut) {
+        run(cogattab, [&](User& user) {
+            wayOut(user);
+            EXPECT_TRUE(user.isDone());
+            EXPECT_EQ(user.line(), "");
+        });
+        EXPECT_EQ(values.tstname_d, tested);
+        expectNothingChanged();
+    }
+}
+
+TEST_F(Pipeline, AFileThatCannotBeUsedGetsOneLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("PK\3\4\0\0\0", 7), "results.txt"},
+        {"StateID,Grade,ELAVSS\n71,4,700\n", "has no column \"MathVSS\". Nothing was changed."},
+        {"Grade,ELAVSS,MathVSS\n4,700,700\n", "has no column \"StateID\" or \"PermID\"."},
+        {"StateID,Grade,ELAVSS,MathVSS\n71,4,700,700\n72,\"4\n", "line 3"},
+    };
+    for (const auto& each : cases) {
+        run(scready25, [&](User& user) {
+            openReview(user, file(each.first));
+            EXPECT_THAT(user.line(), HasSubstr(each.second));
+        });
+        expectNothingChanged();
+    }
+}
+
+TEST_F(Pipeline, ResultsListAndLogRowAreStoredTogetherOrNotAtAll) {
+    makeFail("INSERT ON testadd");
+    run(cogattab, [&](User& user) {
+        openReview(user, file(highScores + "72\tNo\tBody\t4\n"));
+        user.press("Esc t Enter");
+        EXPECT_TRUE(user.isDone());
+        EXPECT_THAT(user.line(), HasSubstr("Nothing was changed."));
+    });
+    expectNothingChanged();
+}
+
+TEST_F(Pipeline, ARowReachesOnlyTheFirstLivingStudentOfItsKey) {
+    const RecordId twin = add({.stateid = 71, .grade = "4"});
+    const RecordId withoutId = add({.psid = 1002, .grade = "4"});
+    add({.deleted = true, .stateid = 72, .grade = "4"});
+    values.serve = "yes";
+    import(cogattab, file("StateID\tFN\tLN\tGrade\n73\tKim\tKinder\tK\n74\tFay\tFirst\t1\n"
+                          "72\tDan\tDeleted\t4\tBirch\n\tNed\tNoId\t 4\tAlder\t\t99\n"
+                          "123456789012\tLou\tLong\t4\tAlder\n 00" +
+                          highScores));
+
+    const Student lee = fetch(before.id);
+    EXPECT_EQ(lee.gtstatus, "GT-96");
+    EXPECT_EQ(lee.gtserve, "No-NextYear");
+    EXPECT_EQ(lee.zarn_date, services);
+    EXPECT_EQ(fetch(twin).gtstatus, "");
+    EXPECT_EQ(fetch(withoutId).gtstatus, "");
+
+    run([](Context& context) { previewNotFound(context, NotFoundReport::notfnds); },
+        [](User& user) {
+            Row listed;
+            for (const Row& row : user.previewRows()) {
+                listed.push_back(join({row[1], row[2], row.back()}, "|"));
+            }
+            EXPECT_THAT(listed,
+                        ElementsAre("Long, Lou|123456789012|No ID Match", "NoId, Ned|0|No ID Match",
+                                    "Deleted, Dan|72|No ID Match"));
+        });
+}
+
+TEST_F(Pipeline, EachRowIsAddedBetweenItsOwnTwoEvaluationsInFileOrder) {
+    std::string rows;
+    Student expected = before;
+    for (int score = 50; score < 57; ++score) {
+        const std::string total = std::to_string(score);
+        rows += "71\tAnn\tLee\t4\tAlder\t\t" + total + "\n";
+        statchk(expected, values);
+        expected.aptitude.back() = {
+            .name = "CogAT", .composite = total, .grade = "4", .date = tested};
+        statchk(expected, values);
+    }
+    import(cogattab, file(rows));
+    EXPECT_EQ(fetch(before.id), expected);
+}
+
+TEST_F(Pipeline, TheReviewShowsTheRowsInTheImportersOrderThenItsHint) {
+    const std::string unordered =
+        "9\tAnn\tLee\t4\t\t\t50\n0\tBo\tKim\t4\t\t\t51\n5\tCy\tNg\t4\t\t\t0\n";
+    const auto idsShown = [&](const Importer& importer, const std::string& hint) {
+        Row ids;
+        run(importer, [&](User& user) {
+            openReview(user, file(unordered));
+            for (const Row& row : user.gridRows()) {
+                ids.push_back(row[0]);
+            }
+            user.press("Esc");
+            EXPECT_THAT(user.text(), HasSubstr("in listed fields?\n" + hint + "If yes, enter a T"));
+        });
+        return ids;
+    };
+    EXPECT_THAT(idsShown(ravens10, ""), ElementsAre("9", "0"));
+    EXPECT_THAT(idsShown(ktea3, "Test Scores should NOT all be single digits in a column.\n"),
+                ElementsAre("0", "5", "9"));
+}
+
+TEST_F(Pipeline, TheFixedWidthExportIsReadByTestAndOnlyOneDistrictListsTheGValue) {
+    const Path mixed =
+        file("\xEF\xBB\xBF" + exportRecord("COGAT", "         80") + exportRecord("IOWA", "81") +
+             exportRecord(" IOWA", "82") + exportRecord("IOWA", "83", " 0"));
+    import(itbssi, mixed);
+    EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.stateid = 81,
+                                                         .name1 = "Lee",
+                                                         .name2 = "Ann",
+                                                         .school = "Alder",
+                                                         .nfreason = "No ID Match",
+                                                         .g = "4",
+                                                         .er = "71",
+                                                         .m = "72"}));
+    values.disnum = "97-41";
+    import(cogatsi, mixed);
+    ASSERT_EQ(store.notfnd.all().size(), 3U);
+    EXPECT_EQ(store.notfnd.all()[0].stateid, 80);
+    EXPECT_EQ(store.notfnd.all()[0].m, "85");
+}
+
+} // namespace
+} // namespace zarn
