@@ -1,4 +1,4 @@
-#include "formats/text_writer.h"
+#include "exchange/export_layouts.h"
 #include "maintenance/duplicate_results.h"
 #include "maintenance/end_of_year.h"
 #include "maintenance/restore.h"
@@ -27,10 +27,7 @@ const Work restore("restore with its review", Limit::readAndWrite(1.5), [](Trial
 
 const Work csvRestore("CSV restore", Limit::readAndWrite(1.5), [](Trial& trial) {
     const Path file = trial.folder / "all.csv";
-    TextWriter writer(file, columnsOf(studentFields()), TextForm::Csv);
-    trial.store.gtdata.forEach({},
-                               [&](auto& each) { writer.add(valuesOf(studentFields(), each)); });
-    writer.finish();
+    exportStudents(trial.store, {}, csvLayout(), file);
     trial.measure([&] { restoreCsv(trial.store, file); });
 });
 

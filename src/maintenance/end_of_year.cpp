@@ -111,9 +111,11 @@ void closeSchoolYear(Store& store, ProgramValues& values, const Path& yearEndFil
     District district = store.district().value();
     district.aform = district.aform + 1;
     store.transaction([&] {
-        store.gtdata.pack();
-        // A student whom this pass identifies still counts for the year that is being closed.
-        maint_ri(store, values, [&](Student& student) { rollOver(student, values); });
+        store.gtdata.rebuildOrders([&] {
+            store.gtdata.pack();
+            // A student whom this pass identifies still counts for the year that is being closed.
+            maint_ri(store, values, [&](Student& student) { rollOver(student, values); });
+        });
         store.testadd.append({.testname = "EOY " + std::to_string(today.year()),
                               .admindate = today,
                               .zarndate = today,

@@ -1,4 +1,4 @@
-#include "formats/text_writer.h"
+#include "exchange/export_layouts.h"
 #include "maintenance/maintenance_menu.h"
 #include "maintenance/restore.h"
 #include "maintenance/student_file.h"
@@ -16,8 +16,11 @@ using testing::UnorderedElementsAreArray;
 class Backup : public ScreenTest {
 protected:
     void addFullRecords() {
-        add(studentWithEveryField(500));
-        add(studentWithEveryField(1));
+        for (const int seed : {500, 1}) {
+            Student student = studentWithEveryField(seed);
+            student.grade = "12"; // one that the export's range can take in
+            add(student);
+        }
         add({.lname = "Ash", .gtmodel = "  None"});
         add({});
     }
@@ -28,9 +31,7 @@ protected:
     }
 
     Path exportCsv() const {
-        TextWriter writer(folder / "all.csv", columnsOf(studentFields()), TextForm::Csv);
-        store.gtdata.forEach({}, [&](auto& each) { writer.add(valuesOf(studentFields(), each)); });
-        writer.finish();
+        exportStudents(store, {.glchoice = 1}, csvLayout(), folder / "all.csv");
         return folder / "all.csv";
     }
 
@@ -65,7 +66,7 @@ TEST_F(Backup, CsvRestoreGivesBackEveryField) {
     const Path file = exportCsv();
     replaceByNewcomer();
     restoreCsv(store, file);
-    EXPECT_EQ(records(), before);
+    EXPECT_THAT(records(), UnorderedElementsAreArray(before));
 }
 
 TEST_F(Backup, EachTagOfTheIndexFollowsTheOrderOfItsName) {
