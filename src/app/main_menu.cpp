@@ -4,6 +4,7 @@
 #include "exchange/exchange_menu.h"
 #include "maintenance/maintenance_menu.h"
 #include "records/reporting_year.h"
+#include "shell/range_screen.h"
 #include "store/store.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -16,6 +17,7 @@ namespace {
 void students(Context& context) {
     context.store.rebuildSchoolList();
     context.values.gtdate_d = context.values.today;
+    selecte(context);
 }
 
 void reports(Context& context) {

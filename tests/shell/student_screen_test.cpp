@@ -1,0 +1,194 @@
+#include "shell/range_screen.h"
+#include "support/screen_fixture.h"
+
+#include <QWidget>
+
+namespace zarn {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class StudentScreens : public ScreenTest {
+protected:
+    RecordId addPupil(std::string_view lastName, std::int64_t psid = 0) {
+        return add({.psid = psid, .lname = lastName, .fname = "Ann", .grade = "3"});
+    }
+
+    // Works the Student Data screen of the preset range.
+    void runOnStudents(const std::function<void(User&)>& script) {
+        run(selecte, [&](User& user) {
+            user.press("Enter");
+            ASSERT_THAT(user.title(), StartsWith("Student Data"));
+            script(user);
+        });
+    }
+};
+
+TEST_F(StudentScreens, ANewDistrictAddsItsFirstStudentAndIdentifiesHer) {
+    values.serve = "No";
+    run(selecte, [](User& user) {
+        user.press("Enter Alt+F");
+        user.type("Lee");
+        user.fill("Grade", "2");
+        user.pick("Aptitude Enter-> Name", "CogAT");
+        user.fill("Aptitude Enter-> C/T", "97");
+        user.fill("Aptitude Enter-> Gr", "2");
+        user.fill("Aptitude Enter-> Date", "10012025");
+        user.press("Alt+U");
+        EXPECT_EQ(user.valueOf("Status"), "GT-96");
+        EXPECT_EQ(user.valueOf("Serving this year"), "Yes");
+        EXPECT_EQ(user.valueOf("Aptitude 1 C/T"), "97");
+        EXPECT_EQ(user.valueOf("Aptitude Enter-> Name"), "");
+        user.press("p");
+        EXPECT_THAT(user.title(), StartsWith("Print Preview"));
+        user.press("Esc Esc");
+        EXPECT_THAT(user.text(), AllOf(HasSubstr("Low Grade"), Not(HasSubstr("Add"))));
+    });
+    ASSERT_EQ(everyone().size(), 1U);
+    EXPECT_EQ(everyone()[0].lname, "Lee");
+    EXPECT_EQ(everyone()[0].l_update, today);
+}
+
+TEST_F(StudentScreens, OnlyARangeWithStudentsOpens) {
+    addPupil("Lee");
+    run(selecte, [](User& user) {
+        user.pick("Low Grade", "4");
+        user.press("Enter");
+        EXPECT_EQ(user.title(), "Select/Edit Student Range Screen");
+        user.pick("Low Grade", "3");
+        user.press("Esc");
+        EXPECT_FALSE(user.isEnabled("Add"));
+        user.press("Enter");
+        EXPECT_EQ(user.valueOf("Low Grade"), "3");
+        user.clickCloseBox();
+        EXPECT_TRUE(user.isDone());
+    });
+}
+
+TEST_F(StudentScreens, BrowsingByBareKeysChangesNobody) {
+    Student full = studentWithEveryField();
+    full.lname = "Young";
+    full.grade = "4";
+    full.cm = true;
+    add(full);
+    addPupil("Baker");
+    addPupil("Adams");
+    const std::vector<Student> before = everyone();
+    runOnStudents([](User& user) {
+        EXPECT_FALSE(user.isEnabled("Prior"));
+        user.goTo("Name (L,F)");
+        user.press("Alt+N n n i t");
+        EXPECT_EQ(user.valueOf("Name (L,F)"), "Adams");
+        user.goTo("Next");
+        user.press("Enter Enter Enter Enter");
+        EXPECT_FALSE(user.isEnabled("Next"));
+        user.goTo("Artistic Profile");
+    });
+    EXPECT_EQ(everyone(), before);
+}
+
+TEST_F(StudentScreens, AValueThatIsRefusedOrCannotBeStoredLeavesTheStoredOne) {
+    const Student before = fetch(addPupil("Lee", 4012));
+    runOnStudents([&](User& user) {
+        for (const auto& [field, typed] : {std::pair{"PS ID", "999"}, {"Grade GPA", "401"}}) {
+            user.fill(field, typed);
+            user.press("Tab Alt+U");
+            EXPECT_EQ(user.focused(), field);
+            EXPECT_NE(user.line(), "");
+            user.press("Esc");
+        }
+        makeFail("UPDATE ON gtdata");
+        user.fill("First Name", "Bo");
+        user.press("Tab");
+        EXPECT_THAT(user.line(), HasSubstr("Nothing was changed."));
+        EXPECT_EQ(user.valueOf("First Name"), "Ann");
+        user.press("Alt+D y");
+        EXPECT_THAT(user.line(), HasSubstr("Nothing was changed."));
+        EXPECT_EQ(user.valueOf("Name (L,F)"), "Lee");
+    });
+    EXPECT_THAT(everyone(), ElementsAre(before));
+}
+
+TEST_F(StudentScreens, OnlyYesDeletes) {
+    const RecordId id = addPupil("Lee");
+    runOnStudents([&](User& user) {
+        user.press("d Esc d n d");
+        user.clickCloseBox();
+        EXPECT_FALSE(fetch(id).deleted);
+        user.press("d Enter");
+        EXPECT_TRUE(fetch(id).deleted);
+        EXPECT_EQ(user.valueOf("Name (L,F)"), "");
+    });
+}
+
+TEST_F(StudentScreens, ThePickGridReachesTheWholeRangeFromTheMatch) {
+    store.transaction([&] {
+        for (int i = 1000; i < 2000; ++i) {
+            addPupil("N" + std::to_string(i), i);
+        }
+    });
+    runOnStudents([](User& user) {
+        for (const auto& [entry, keys, picked] : {std::tuple{"n15", "Up Up Ctrl+W", "N1498"},
+                                                  {"1700", "Down Esc", "N1701"},
+                                                  {"1700", "Home Esc", "N1000"},
+                                                  {"n", "End Esc", "N1999"}}) {
+            user.press("f");
+            user.type(entry);
+            user.press("Enter");
+            EXPECT_EQ(user.gridHeadings().size(), entry[0] == 'n' ? 14U : 11U);
+            user.press(keys);
+            EXPECT_EQ(user.valueOf("Name (L,F)"), picked);
+        }
+        user.press("f a Enter");
+        EXPECT_THAT(user.text(), HasSubstr("Last Name A not found"));
+        user.press("x Enter");
+        EXPECT_EQ(user.valueOf("Name (L,F)"), "N1000");
+    });
+    EXPECT_EQ(bells, 1);
+}
+
+TEST_F(StudentScreens, TheSmallScreensEditTheStudentInPlace) {
+    Student expected = fetch(add({.lname = "Lee", .grade = "3", .gtstatus = "GT-BC"}));
+    runOnStudents([](User& user) {
+        user.press("q");
+        EXPECT_THAT(user.text(), AllOf(HasSubstr("Dimension B"), Not(HasSubstr("Dimension A"))));
+        user.fill("Dimension C GPA", "3.90");
+        user.press("Alt+R o");
+        user.type("Keen");
+        user.press("Esc");
+        EXPECT_EQ(user.valueOf("Profile Comments"), "T");
+        user.click("Drama Info");
+        EXPECT_EQ(user.title(), "Artistic Drama Data");
+        user.fill("Eligible Date:", "01152026");
+        user.press("Alt+C");
+    });
+    expected.gtserve = "Yes";
+    expected.dcgpa = "3.90";
+    expected.comments[0] = "Keen";
+    expected.cm = true;
+    expected.arts[Drama].eligible = {2026, 1, 15};
+    EXPECT_EQ(fetch(expected.id), expected);
+}
+
+TEST_F(StudentScreens, ColumnGIsForOneDistrictAndFitsASmallDisplay) {
+    addPupil("Lee");
+    runOnStudents([](User& user) { EXPECT_THAT(user.text(), Not(HasSubstr("\nG\n"))); });
+    values.disnum = "97-41";
+    runOnStudents([](User& user) {
+        user.fill("Aptitude 4 G", "88");
+        user.fill("PS ID", "1");
+        user.press("Tab");
+        user.look([](QWidget& window) {
+            EXPECT_LE(window.width(), 1360);
+            EXPECT_LE(window.height(), 700);
+        });
+    });
+    EXPECT_EQ(everyone()[0].aptitude[3].other, "88");
+}
+
+} // namespace
+} // namespace zarn
