@@ -97,6 +97,7 @@ void Form::makeDense() {
     QSizePolicy policy = line_->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     line_->setSizePolicy(policy);
+    line_->setMinimumHeight(fontMetrics().height() + 10);
 }
 
 void Form::makeResizable(QSize size) {
@@ -116,7 +117,9 @@ bool Form::run() {
                                                                        : tabOrder_.value(0, this);
         first->setFocus(Qt::TabFocusReason);
     }
-    return runModal(context_, *this);
+    const bool finished = runModal(context_, *this);
+    move(pos()); // run again, the form comes back where the user left it
+    return finished;
 }
 
 void Form::say(std::string_view text) {
