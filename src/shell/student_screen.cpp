@@ -20,9 +20,11 @@ constexpr std::string_view title =
     "CODE:      T = True = Yes           F or Blank = False = No";
 
 constexpr std::string_view districtWithColumnG = "97-41";
+constexpr int groupSpacing = 9;
 
 QBoxLayout* lineUp(QBoxLayout::Direction direction, const std::vector<QWidget*>& groups) {
     auto* layout = new QBoxLayout(direction);
+    layout->setSpacing(groupSpacing);
     for (QWidget* group : groups) {
         layout->addWidget(group);
     }
@@ -67,8 +69,7 @@ private:
         auto* fields = new QWidget;
         auto* layout = new QGridLayout(fields);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->setHorizontalSpacing(10);
-        layout->setVerticalSpacing(6);
+        layout->setSpacing(groupSpacing);
         layout->setColumnStretch(0, 3);
         layout->setColumnStretch(1, 4);
         QWidget* identity = identityGroup(form_, student, age_);
@@ -83,7 +84,6 @@ private:
                    {performanceGroup(form_, student), referralGroup(form_, student),
                     academicGroup(form_, student),
                     artisticGroup(form_, student, showInfo, printing(profileart))});
-        who->setSpacing(10);
         layout->addLayout(who, 0, 0, 1, 2);
         layout->addLayout(tests, 1, 0);
         layout->addLayout(standing, 1, 1);
