@@ -3,6 +3,7 @@
 #include "formats/workbook_writer.h"
 #include "print/list.h"
 #include "records/code_tables.h"
+#include "ui/report_heading.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ Row rangePhrases(const Range& range) {
 }
 
 Heading headingOf(const StudentList& list, const ProgramValues& values) {
-    Heading heading{values.district.str(), list.title, {}, values.today};
+    Heading heading = reportHeading(values, list.title);
     for (const Row& phrases : {list.range ? rangePhrases(*list.range) : Row{}, list.selection}) {
         if (!phrases.empty()) {
             heading.selection.push_back(join(phrases, "  ·  "));
@@ -175,9 +176,8 @@ std::optional<ListedStudents> selectStudents(Store& store, const ProgramValues& 
 void writeWorkbook(const Store& store, const std::vector<RecordId>& ids,
                    const StudentFields& columns, const Path& file) {
     WorkbookWriter workbook(file, columnsOf(columns));
-    for (const RecordId id : ids) {
-        workbook.add(valuesOf(columns, store.gtdata.fetch(id)));
-    }
+    store.gtdata.fetchEach(ids, columns,
+                           [&](const Student& s) { workbook.add(valuesOf(columns, s)); });
     workbook.finish();
 }
 

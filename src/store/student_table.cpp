@@ -9,6 +9,7 @@ namespace zarn {
 namespace {
 
 const std::string table = "gtdata";
+const std::string missingRecord = "is damaged (a student's record is missing)";
 
 // Beside the fields, a record keeps its deletion mark and the capitals of an accented name.
 std::vector<Column> withMarks(std::vector<Column> columns) {
@@ -142,9 +143,31 @@ Student StudentTable::fetch(RecordId id) const {
     database_.query(selectById_, {id},
                     [&](const ResultRow& row) { readStudent(row, studentFields(), student); });
     if (student.id != id) {
-        throw database_.unusable("is damaged (a student's record is missing)");
+        throw database_.unusable(missingRecord);
     }
     return student;
+}
+
+void StudentTable::fetchEach(const std::vector<RecordId>& ids, const StudentFields& fields,
+                             const Visit& visit) const {
+    std::string list = "[";
+    for (const RecordId id : ids) {
+        list.append(list.size() > 1 ? "," : "").append(std::to_string(id));
+    }
+    list += "]";
+    Student student;
+    std::size_t found = 0;
+    // A CROSS JOIN keeps the list as the outer loop, so the students come in its order.
+    database_.query("SELECT " + selectList(fields) + " FROM json_each(?) CROSS JOIN " + table +
+                        " ON recno = value",
+                    {std::string_view(list)}, [&](const ResultRow& row) {
+                        readStudent(row, fields, student);
+                        visit(student);
+                        ++found;
+                    });
+    if (found != ids.size()) {
+        throw database_.unusable(missingRecord);
+    }
 }
 
 std::optional<RecordId> StudentTable::find(Key key, std::int64_t number) const {

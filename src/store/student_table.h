@@ -42,6 +42,11 @@ public:
 
     Student fetch(RecordId id) const;
 
+    /// Streams those fields of just these students, in the order given. For a long list it is much
+    /// quicker than fetching each.
+    void fetchEach(const std::vector<RecordId>& ids, const StudentFields& fields,
+                   const Visit& visit) const;
+
     /// The first student, in record order, who has the ID. Nobody has the ID 0.
     std::optional<RecordId> find(Key key, std::int64_t number) const;
 
