@@ -133,7 +133,7 @@ struct Block {
     Condition condition;
 };
 
-std::vector<Block> blocks() {
+std::vector<Block> rosterBlocks() {
     return {
         {"Flag", markCategory, anyStudents},
         {"WildCard", markCategory, anyStudents},
@@ -186,6 +186,16 @@ std::vector<Block> blocks() {
         {"Met-A", "via WISC-V", reassessByTest, highAptitude("WISC-V")},
         {"Met-A", "via WJ-IV-COG", reassessByTest, highAptitude("WJ-IV-COG")},
 
+        {"Met-C", "Met-C", reassessByStatus},
+        {"Met-D", "Met-D (Met-A or Met-B)", reassessByStatus, always(anyOf({met("A"), met("B")}))},
+        {"PTA", "PTA", reassessByStatus},
+        {"PTA", "via PTA", reassessByStatus},
+    };
+}
+
+// The lists of the statuses that begin "Met-B".
+std::vector<Block> repprintmetb() {
+    return {
         {"Met-B", "Met-B", reassessByStatus},
         {"Met-B", "Met-B (Need A)", reassessByStatus, always(attemptsBelow(1))},
         {"Met-B", "via Iowa", reassessByTest, highAchievement("Iowa")},
@@ -198,18 +208,14 @@ std::vector<Block> blocks() {
         {"Met-B", "via Stan10", reassessByTest, highAchievement("Stan10")},
         {"Met-B", "via STAR", reassessByTest, highAchievement("STAR")},
         {"Met-B", "via WJ-IV", reassessByTest, highAchievement("WJ-IV")},
-
-        {"Met-C", "Met-C", reassessByStatus},
-        {"Met-D", "Met-D (Met-A or Met-B)", reassessByStatus, always(anyOf({met("A"), met("B")}))},
-        {"PTA", "PTA", reassessByStatus},
-        {"PTA", "via PTA", reassessByStatus},
     };
 }
 
 } // namespace
 
 std::optional<StudentList> repprint(const ReportChoices& choices) {
-    const std::vector<Block> table = blocks();
+    const std::vector<Block> table =
+        choices.stchoice.beginsWith("Met-B") ? repprintmetb() : rosterBlocks();
     const auto block = std::ranges::find_if(table, [&](const Block& each) {
         return choices.stchoice.beginsWith(each.status) && choices.stgchoice == each.category;
     });

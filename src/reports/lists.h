@@ -5,8 +5,7 @@
 
 namespace zarn {
 
-/// The roster engine, the Met-B lists (`repprintmetb`) among its blocks. A status and a category
-/// that do not go together have no list.
+/// The academic roster engine. A status and a category that do not go together have no list.
 std::optional<StudentList> repprint(const ReportChoices& choices);
 
 StudentList academicReferrals(const ReportChoices& choices);
