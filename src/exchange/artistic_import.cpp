@@ -31,15 +31,10 @@ void ArtsImportT(Context& context) {
         return;
     }
     const LoadedRows rows = pleaseWait(context, [&] { return loadArtisticFile(*file); });
-    if (!review(context, reviewGrid(reviewTitle, rows, reviewColumns()))) {
-        return;
-    }
-    pleaseWait(context, [&] { applyArtisticFile(context.store, Area, rows); });
-    try {
+    if (review(context, reviewGrid(reviewTitle, rows, reviewColumns()))) {
+        pleaseWait(context, [&] { applyArtisticFile(context.store, Area, rows); });
         previewNotFound(context, NotFoundReport::notfndart,
-                        {"File: " + pathText(file->filename())});
-    } catch (const Failure& failure) {
-        throw failure.withOutcome("The artistic data was imported.");
+                        {artNames[Area], "File: " + pathText(file->filename())});
     }
 }
 

@@ -36,7 +36,7 @@ struct ImportRow {
 
     // Performance task: the qualifying flag and indicator, and the result that qualified
     Mark qualified;
-    Score qual;
+    Number<18> qual;
     Mark qdim; ///< its dimension: "A" or "B"
     std::string qdimname;
     Score qdimt;   ///< total

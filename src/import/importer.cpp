@@ -41,14 +41,6 @@ void finish(Context& context, Batch& batch, bool confirmed) {
         [&] { pleaseWait(context, [&] { batch.importer.family.finish(batch, confirmed); }); });
 }
 
-void report(Context& context, Batch& batch) {
-    try {
-        batch.importer.family.report(context, batch);
-    } catch (const Failure& failure) {
-        throw failure.withOutcome("The results were imported.");
-    }
-}
-
 } // namespace
 
 std::vector<ReviewColumn> keyAndNames(const std::vector<ReviewColumn>& further,
@@ -85,7 +77,7 @@ void Importer::operator()(Context& context) const {
         finish(context, batch, confirmed);
     }
     if (confirmed && family.report) {
-        report(context, batch);
+        family.report(context, batch);
     }
 }
 

@@ -36,11 +36,19 @@ std::string nameOf(const NotFound& row) {
     return row.name1.str() + (lacksComma ? ", " : "") + row.name2.str();
 }
 
+// A row that has no ID at all is listed under 0.
+ListedColumn idColumn(std::string heading, Number<18> NotFound::*id) {
+    return {{std::move(heading), 12}, [id](const NotFound& row) {
+                const bool hasOnlyTheOther = row.*id == 0 && (row.stateid != 0 || row.psid != 0);
+                return hasOnlyTheOther ? std::string() : std::to_string(row.*id);
+            }};
+}
+
 ListLayout layoutOf(NotFoundReport report, const ProgramValues& values) {
     const ListedColumn name{{"Name", 24}, nameOf};
     const ListedColumn school = shows("School", 24, &NotFound::school);
-    const ListedColumn stateId = shows("State ID", 11, &NotFound::stateid);
-    const ListedColumn psid = shows("PowerSchool\nID", 12, &NotFound::psid);
+    const ListedColumn stateId = idColumn("State ID", &NotFound::stateid);
+    const ListedColumn psid = idColumn("PowerSchool\nID", &NotFound::psid);
     const ListedColumn grade = score("Grade", &NotFound::g, 6);
     const ListedColumn reason = shows("Reason", 11, &NotFound::nfreason);
 
@@ -69,14 +77,21 @@ ListLayout layoutOf(NotFoundReport report, const ProgramValues& values) {
         break;
     }
     return {"Artistic Data - Students Not Found",
-            {shows("Area", 10, &NotFound::artfield), name,
-             shows("Student ID", 12, &NotFound::alphaid), shows("Date", 11, &NotFound::referred),
-             shows("By", 12, &NotFound::artby), shows("Name", 16, &NotFound::artname),
-             shows("Date", 11, &NotFound::screened), score("Cert.", &NotFound::artscr1, 7),
-             score("Comm.", &NotFound::artscr2, 8), score("Admin.", &NotFound::artscr3, 8),
-             shows("Eligible", 11, &NotFound::eligible), shows("Served", 19, &NotFound::served),
-             reason},
-            {{"", 3}, {"Referred", 3}, {"Screened", 4}, {"", 3}}};
+            {name, shows("Student ID", 12, &NotFound::alphaid),
+             shows("Date", 11, &NotFound::referred), shows("By", 12, &NotFound::artby),
+             shows("Name", 16, &NotFound::artname), shows("Date", 11, &NotFound::screened),
+             score("Cert.", &NotFound::artscr1, 7), score("Comm.", &NotFound::artscr2, 8),
+             score("Admin.", &NotFound::artscr3, 8), shows("Eligible", 11, &NotFound::eligible),
+             shows("Served", 19, &NotFound::served), reason},
+            {{"", 2}, {"Referred", 3}, {"Screened", 4}, {"", 3}}};
+}
+
+std::vector<RecordId> storedRows(const Store& store) {
+    try {
+        return store.notfnd.ids();
+    } catch (const Failure& failure) {
+        throw failure.withOutcome("The import itself was stored.");
+    }
 }
 
 } // namespace
@@ -84,7 +99,7 @@ ListLayout layoutOf(NotFoundReport report, const ProgramValues& values) {
 void previewNotFound(Context& context, NotFoundReport report, const Row& source) {
     const ProgramValues& values = context.values;
     const ListLayout layout = layoutOf(report, values);
-    const std::vector<RecordId> ids = context.store.notfnd.ids();
+    const std::vector<RecordId> ids = storedRows(context.store);
 
     PrintedList list{.heading = {values.district.str(), layout.title, source, values.today},
                      .orientation = Orientation::Landscape,

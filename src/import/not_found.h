@@ -15,10 +15,10 @@ enum class NotFoundReport {
     notfnds,    ///< aptitude or achievement scores
     notfndsi,   ///< the Iowa and MAP scores
     notfndstar, ///< performance-task scores, with the result that qualified
-    notfndart,  ///< artistic data
+    notfndart,  ///< artistic data, whose one area belongs in `source`
 };
 
 /// Previews `notfnd` as it is stored, also when it is empty. `source` says whose rows they are.
-void previewNotFound(Context& context, NotFoundReport report, const Row& source = {});
+void previewNotFound(Context& context, NotFoundReport report, const Row& source);
 
 } // namespace zarn

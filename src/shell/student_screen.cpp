@@ -19,7 +19,6 @@ constexpr std::string_view title =
     "Student Data - v9.5.02                                                      "
     "CODE:      T = True = Yes           F or Blank = False = No";
 
-constexpr std::string_view districtWithColumnG = "97-41";
 constexpr int groupSpacing = 9;
 
 QBoxLayout* lineUp(QBoxLayout::Direction direction, const std::vector<QWidget*>& groups) {
@@ -64,7 +63,7 @@ private:
         const auto showInfo = [this](const ArtisticScreen& screen) {
             thenRefresh([&] { showArtisticScreen(context_, browser_, screen); })();
         };
-        const bool showsColumnG = context_.values.disnum == districtWithColumnG;
+        const bool showsColumnG = context_.values.disnum == districtWithGValue;
 
         auto* fields = new QWidget;
         auto* layout = new QGridLayout(fields);

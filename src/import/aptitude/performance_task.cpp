@@ -167,7 +167,7 @@ const Family taskResults{
 
 const Family taskCorrections{
     .layout = star08,
-    .keeps = [](ImportRow& row, const Importer&) { return numericValue(row.qual) != 0; },
+    .keeps = [](ImportRow& row, const Importer&) { return row.qual != 0; },
     .columns = keyAndNames({{"Grade", &ImportRow::grade},
                             {"V", &ImportRow::verbal},
                             {"NV", &ImportRow::nonverbal},
