@@ -118,7 +118,7 @@ bool Form::run() {
         first->setFocus(Qt::TabFocusReason);
     }
     const bool finished = runModal(context_, *this);
-    move(pos()); // run again, the form comes back where the user left it
+    setGeometry(geometry()); // run again, the form comes back where the user left it
     return finished;
 }
 
