@@ -7,13 +7,6 @@
 #include "ui/range_pickers.h"
 
 namespace zarn {
-namespace {
-
-bool hasStudents(const Store& store) {
-    return firstStudent(store, {.glchoice = 1}).has_value();
-}
-
-} // namespace
 
 void selecte(Context& context) {
     context.values.serve = "N/A";
@@ -42,8 +35,8 @@ void selecte(Context& context) {
     form.closeButton("Return", {'R'});
 
     while (true) {
-        const bool isNewDistrict = !hasStudents(context.store);
-        form.enable(*addFirst, isNewDistrict);
+        const bool isNewDistrict = !firstStudent(context.store, Range{});
+        addFirst->setEnabled(isNewDistrict);
         addFirst->setVisible(isNewDistrict);
         if (!form.run()) {
             return;
