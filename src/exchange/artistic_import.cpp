@@ -33,8 +33,7 @@ void ArtsImportT(Context& context) {
     const LoadedRows rows = pleaseWait(context, [&] { return loadArtisticFile(*file); });
     if (review(context, reviewGrid(reviewTitle, rows, reviewColumns()))) {
         pleaseWait(context, [&] { applyArtisticFile(context.store, Area, rows); });
-        previewNotFound(context, NotFoundReport::notfndart,
-                        {artNames[Area], "File: " + pathText(file->filename())});
+        notfndart(context, {artNames[Area], "File: " + pathText(file->filename())});
     }
 }
 

@@ -10,10 +10,24 @@ Row sourceOf(const Batch& batch) {
             "File: " + pathText(batch.file.filename())};
 }
 
-std::function<void(Context&, Batch&)> reportOf(NotFoundReport report) {
-    return [report](Context& context, const Batch& batch) {
-        previewNotFound(context, report, sourceOf(batch));
+void previewUnmatched(Context& context, const Batch& batch,
+                      const std::vector<ListedScore>& scores) {
+    const Importer& importer = batch.importer;
+    notfnds(context, sourceOf(batch),
+            importer.family.listedIds == ListedIds::Both
+                ? std::vector{Key::StateId, Key::PowerSchoolId}
+                : std::vector{importer.key},
+            scores);
+}
+
+std::function<void(Context&, Batch&)> reportOf(std::vector<ListedScore> scores) {
+    return [scores = std::move(scores)](Context& context, const Batch& batch) {
+        previewUnmatched(context, batch, scores);
     };
+}
+
+void notfndsi(Context& context, const Batch& batch) {
+    previewUnmatched(context, batch, {{"Read", &NotFound::er}, {"Math", &NotFound::m}});
 }
 
 } // namespace zarn

@@ -3,6 +3,9 @@
 #include "print/list.h"
 #include "store/store.h"
 #include "ui/preview.h"
+#include "ui/report_heading.h"
+
+#include <algorithm>
 
 namespace zarn {
 namespace {
@@ -36,55 +39,15 @@ std::string nameOf(const NotFound& row) {
     return row.name1.str() + (lacksComma ? ", " : "") + row.name2.str();
 }
 
-// A row that has no ID at all is listed under 0.
-ListedColumn idColumn(std::string heading, Number<18> NotFound::*id) {
-    return {{std::move(heading), 12}, [id](const NotFound& row) {
-                const bool hasOnlyTheOther = row.*id == 0 && (row.stateid != 0 || row.psid != 0);
-                return hasOnlyTheOther ? std::string() : std::to_string(row.*id);
-            }};
+ListedColumn idColumn(Key key) {
+    return key == Key::StateId ? shows("State ID", 14, &NotFound::stateid)
+                               : shows("PowerSchool ID", 14, &NotFound::psid);
 }
 
-ListLayout layoutOf(NotFoundReport report, const ProgramValues& values) {
-    const ListedColumn name{{"Name", 24}, nameOf};
-    const ListedColumn school = shows("School", 24, &NotFound::school);
-    const ListedColumn stateId = idColumn("State ID", &NotFound::stateid);
-    const ListedColumn psid = idColumn("PowerSchool\nID", &NotFound::psid);
-    const ListedColumn grade = score("Grade", &NotFound::g, 6);
-    const ListedColumn reason = shows("Reason", 11, &NotFound::nfreason);
-
-    switch (report) {
-    case NotFoundReport::notfnds:
-        return {"Students Not Found",
-                {school, name, stateId, psid, grade, score("Total", &NotFound::tot),
-                 score("V or\nRead", &NotFound::v, 6), score("NV or\nMath", &NotFound::nv, 6),
-                 score("Q", &NotFound::q, 4), score("Read/\nELA", &NotFound::er, 6),
-                 score(values.disnum == districtWithGValue ? "Math\nor G" : "Math", &NotFound::m),
-                 reason}};
-    case NotFoundReport::notfndsi:
-        return {"Students Not Found",
-                {school, name, stateId, psid, grade, score("Read", &NotFound::er),
-                 score("Math", &NotFound::m), reason}};
-    case NotFoundReport::notfndstar:
-        return {"Performance Task - Students Not Found",
-                {school, name, psid, grade, score("V", &NotFound::v, 4),
-                 score("NV", &NotFound::nv, 4), score("Qual", &NotFound::qualified),
-                 score("Dim", &NotFound::qdim), shows("Test", 9, &NotFound::qdimname),
-                 score("Total", &NotFound::qdimt), score("V or\nRead", &NotFound::qdimvr, 6),
-                 score("NV or\nMath", &NotFound::qdimnvm, 6), score("Q", &NotFound::qdimq, 4),
-                 score("Grade", &NotFound::qdimg, 6), shows("Date", 11, &NotFound::qdimdate)},
-                {{"", 3}, {"Task", 4}, {"Qualifying Result", 8}}};
-    case NotFoundReport::notfndart:
-        break;
-    }
-    return {"Artistic Data - Students Not Found",
-            {name, shows("Student ID", 12, &NotFound::alphaid),
-             shows("Date", 11, &NotFound::referred), shows("By", 12, &NotFound::artby),
-             shows("Name", 16, &NotFound::artname), shows("Date", 11, &NotFound::screened),
-             score("Cert.", &NotFound::artscr1, 7), score("Comm.", &NotFound::artscr2, 8),
-             score("Admin.", &NotFound::artscr3, 8), shows("Eligible", 11, &NotFound::eligible),
-             shows("Served", 19, &NotFound::served), reason},
-            {{"", 2}, {"Referred", 3}, {"Screened", 4}, {"", 3}}};
-}
+const ListedColumn name{{"Name", 24}, nameOf};
+const ListedColumn school = shows("School", 24, &NotFound::school);
+const ListedColumn grade = score("Grade", &NotFound::g, 6);
+const ListedColumn reason = shows("Reason", 11, &NotFound::nfreason);
 
 std::vector<RecordId> storedRows(const Store& store) {
     try {
@@ -94,14 +57,10 @@ std::vector<RecordId> storedRows(const Store& store) {
     }
 }
 
-} // namespace
-
-void previewNotFound(Context& context, NotFoundReport report, const Row& source) {
-    const ProgramValues& values = context.values;
-    const ListLayout layout = layoutOf(report, values);
+void preview(Context& context, const Row& source, const ListLayout& layout) {
     const std::vector<RecordId> ids = storedRows(context.store);
 
-    PrintedList list{.heading = {values.district.str(), layout.title, source, values.today},
+    PrintedList list{.heading = reportHeading(context.values, layout.title, source),
                      .orientation = Orientation::Landscape,
                      .spans = layout.spans,
                      .count = ids.size(),
@@ -118,6 +77,44 @@ void previewNotFound(Context& context, NotFoundReport report, const Row& source)
         return std::vector<Row>{cells};
     };
     showPreview(context, listReport(std::move(list)));
+}
+
+} // namespace
+
+void notfnds(Context& context, const Row& source, const std::vector<Key>& ids,
+             const std::vector<ListedScore>& scores) {
+    std::vector<ListedColumn> columns{school, name};
+    std::ranges::transform(ids, std::back_inserter(columns), idColumn);
+    columns.push_back(grade);
+    for (const ListedScore& each : scores) {
+        columns.push_back(score(std::string(each.heading), each.field, 10));
+    }
+    columns.push_back(reason);
+    preview(context, source, {"Students Not Found", columns});
+}
+
+void notfndstar(Context& context, const Row& source) {
+    preview(context, source,
+            {"Performance Task - Students Not Found",
+             {school, name, idColumn(Key::PowerSchoolId), grade, score("V", &NotFound::v, 4),
+              score("NV", &NotFound::nv, 4), score("Qual", &NotFound::qualified),
+              score("Dim", &NotFound::qdim), shows("Test", 9, &NotFound::qdimname),
+              score("Total", &NotFound::qdimt), score("V or\nRead", &NotFound::qdimvr, 6),
+              score("NV or\nMath", &NotFound::qdimnvm, 6), score("Q", &NotFound::qdimq, 4),
+              score("Grade", &NotFound::qdimg, 6), shows("Date", 11, &NotFound::qdimdate)},
+             {{"", 3}, {"Task", 4}, {"Qualifying Result", 8}}});
+}
+
+void notfndart(Context& context, const Row& source) {
+    preview(context, source,
+            {"Artistic Data - Students Not Found",
+             {name, shows("Student ID", 12, &NotFound::alphaid),
+              shows("Date", 11, &NotFound::referred), shows("By", 12, &NotFound::artby),
+              shows("Name", 16, &NotFound::artname), shows("Date", 11, &NotFound::screened),
+              score("Cert.", &NotFound::artscr1, 7), score("Comm.", &NotFound::artscr2, 8),
+              score("Admin.", &NotFound::artscr3, 8), shows("Eligible", 11, &NotFound::eligible),
+              shows("Served", 19, &NotFound::served), reason},
+             {{"", 2}, {"Referred", 3}, {"Screened", 4}, {"", 3}}});
 }
 
 } // namespace zarn

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/text.h"
+#include "records/import_records.h"
 #include "ui/context.h"
 
 namespace zarn {
@@ -11,14 +12,22 @@ namespace zarn {
 inline constexpr std::string_view noIdMatch = "No ID Match";      ///< the one reason ever given
 inline constexpr std::string_view unmatchedRow = "unmatched row"; ///< what the lists count
 
-enum class NotFoundReport {
-    notfnds,    ///< aptitude or achievement scores
-    notfndsi,   ///< the Iowa and MAP scores
-    notfndstar, ///< performance-task scores, with the result that qualified
-    notfndart,  ///< artistic data, whose one area belongs in `source`
+/// A score column of a list. Imports differ in what they put into one and the same field.
+struct ListedScore {
+    std::string_view heading;
+    Score NotFound::*field;
 };
 
-/// Previews `notfnd` as it is stored, also when it is empty. `source` says whose rows they are.
-void previewNotFound(Context& context, NotFoundReport report, const Row& source);
+// Each previews `notfnd` as it is stored, also when it is empty. `source` says whose rows they are.
+
+/// Aptitude or achievement results, with the IDs and the scores that their import fills.
+void notfnds(Context& context, const Row& source, const std::vector<Key>& ids,
+             const std::vector<ListedScore>& scores);
+
+/// Performance-task scores, with the result that qualified.
+void notfndstar(Context& context, const Row& source);
+
+/// Artistic data, whose one area belongs in `source`.
+void notfndart(Context& context, const Row& source);
 
 } // namespace zarn

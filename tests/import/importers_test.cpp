@@ -5,6 +5,7 @@
 namespace zarn {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 
 /// A file of one row, in which "@" stands for the key, "$" for a State ID and "#" for a
@@ -171,8 +172,22 @@ protected:
         EXPECT_EQ(join({headings.begin() + 3, headings.end()}, " "), each.sample.headings);
         user.press("Esc t Enter");
         if (!each.names.empty()) {
-            EXPECT_THAT(user.previewText(), HasSubstr(std::to_string(stranger)));
-            EXPECT_EQ(user.previewFlaws(), Row());
+            expectPreviewed(user, each);
+        }
+    }
+
+    // The list shows each score of the row, and no column that its import leaves empty.
+    void expectPreviewed(User& user, const Case& each) {
+        EXPECT_THAT(user.previewText(), HasSubstr("(" + values.disnum.str() + ")"));
+        EXPECT_EQ(user.previewFlaws(), Row());
+        const Row shown = user.previewRows().at(0);
+        EXPECT_THAT(shown, Contains(std::to_string(stranger)));
+        Row scores = split(each.sample.listed, ',');
+        std::erase(scores, "");
+        if (shown.back() == "No ID Match") {
+            const auto grade = std::ranges::find(shown, 4, wholeNumber);
+            ASSERT_NE(grade, shown.end());
+            EXPECT_EQ(Row(grade + 1, shown.end() - 1), scores);
         }
     }
 

@@ -106,7 +106,7 @@ TEST_F(Pipeline, ARowReachesOnlyTheFirstLivingStudentOfItsKey) {
     EXPECT_EQ(fetch(twin).gtstatus, "");
     EXPECT_EQ(fetch(withoutId).gtstatus, "");
 
-    run([](Context& context) { previewNotFound(context, NotFoundReport::notfnds, {}); },
+    run([](Context& context) { notfnds(context, {}, {Key::StateId}, {}); },
         [](User& user) {
             Row listed;
             for (const Row& row : user.previewRows()) {

@@ -19,7 +19,7 @@ const Family iowaExport{
     .lines = {.after = {"Percentile data should be 2 Digits when present. Example 02 not 2"}},
     .apply = addAchievementResults,
     .listedIds = ListedIds::KeyOnly,
-    .report = reportOf(NotFoundReport::notfndsi),
+    .report = notfndsi,
 };
 
 constexpr DateQuestions iowaDates{

@@ -66,7 +66,7 @@ const Family combinedFile{
     .apply = addAchievementResults,
     .listedIds = ListedIds::KeyOnly,
     .amendListed = listFirstNameAfterComma,
-    .report = reportOf(NotFoundReport::notfndsi),
+    .report = notfndsi,
     .finish = [](Batch& batch, bool) { batch.values.serve = "N/A"; },
 };
 

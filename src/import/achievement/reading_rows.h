@@ -39,7 +39,7 @@ Family mathStep(Family family) {
     family.combine = [](Batch& batch) { mergeStagedRows(batch, table); };
     family.apply = addAchievementResults;
     family.listedIds = ListedIds::KeyOnly;
-    family.report = reportOf(NotFoundReport::notfnds);
+    family.report = reportOf({{"Read/ELA", &NotFound::er}, {"Math", &NotFound::m}});
     family.finish = [](Batch& batch, bool confirmed) { useUpStagedRows(batch, table, confirmed); };
     return family;
 }

@@ -39,7 +39,7 @@ const Family springFile{
     .apply = addAchievementResults,
     .listedIds = ListedIds::Both,
     .listedBy = Key::PowerSchoolId,
-    .report = reportOf(NotFoundReport::notfnds),
+    .report = reportOf({{"ELA", &NotFound::er}, {"Math", &NotFound::m}}),
 };
 
 Importer ofSpring(std::string_view title, std::string_view testPrompt,

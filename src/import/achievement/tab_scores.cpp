@@ -22,7 +22,7 @@ const Family star360{
     .apply = addAchievementResults,
     .listedIds = ListedIds::Both,
     .amendListed = listScoresAsVerbalAndNonverbal,
-    .report = reportOf(NotFoundReport::notfnds),
+    .report = reportOf({{"Read", &NotFound::v}, {"Math", &NotFound::nv}}),
 };
 
 constexpr DateQuestions inApril(std::string_view testPrompt) {

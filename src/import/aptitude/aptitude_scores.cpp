@@ -5,6 +5,11 @@
 namespace zarn {
 namespace {
 
+const std::vector<ListedScore> fourScores{{"Total", &NotFound::tot},
+                                          {"Verbal", &NotFound::v},
+                                          {"NonVerbal", &NotFound::nv},
+                                          {"Quantitative", &NotFound::q}};
+
 Family fourScoreFamily(Layout layout, ListedIds ids) {
     return {.layout = std::move(layout),
             .columns = keyAndNames({{"Grade", &ImportRow::grade},
@@ -14,7 +19,7 @@ Family fourScoreFamily(Layout layout, ListedIds ids) {
                                     {"Q", &ImportRow::quantitative}}),
             .apply = addAptitudeResults,
             .listedIds = ids,
-            .report = reportOf(NotFoundReport::notfnds)};
+            .report = reportOf(fourScores)};
 }
 
 Layout fourScoreLayout(FileForm form) {
@@ -28,6 +33,14 @@ void listGValue(NotFound& entry, const ImportRow& row, const ProgramValues& valu
     }
 }
 
+void previewWithGValue(Context& context, const Batch& batch) {
+    std::vector<ListedScore> scores = fourScores;
+    if (batch.values.disnum == districtWithGValue) {
+        scores.push_back({"G", &NotFound::m});
+    }
+    previewUnmatched(context, batch, scores);
+}
+
 Family cogatExportFamily() {
     // Age percentile ranks, but for the G value, which is the composite's grade percentile rank.
     Family family = fourScoreFamily(
@@ -36,6 +49,7 @@ Family cogatExportFamily() {
                    fixedAt(1268, 2, &ImportRow::nonverbal), fixedAt(1276, 2, &ImportRow::total)}),
         ListedIds::KeyOnly);
     family.amendListed = listGValue;
+    family.report = previewWithGValue;
     return family;
 }
 
@@ -53,7 +67,7 @@ const Family nonverbalTabs{
     .columns = keyAndNames({{"Grade", &ImportRow::grade}, {"NV", &ImportRow::nonverbal}}),
     .apply = addAptitudeResults,
     .listedIds = ListedIds::Both,
-    .report = reportOf(NotFoundReport::notfnds),
+    .report = reportOf({{"NonVerbal", &NotFound::nv}}),
 };
 
 constexpr DateQuestions inAugust(std::string_view testPrompt, std::string_view servicesExample) {

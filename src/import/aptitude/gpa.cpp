@@ -3,6 +3,7 @@
 #include "print/list.h"
 #include "status/evaluation.h"
 #include "ui/preview.h"
+#include "ui/report_heading.h"
 
 namespace zarn {
 namespace {
@@ -35,15 +36,14 @@ void gpanotfnd(Context& context, Batch& batch) {
     std::vector<ImportRow*> rows = batch.rowsBy(Key::PowerSchoolId);
     std::erase_if(rows, [](const ImportRow* row) { return row->matched; });
 
-    const ProgramValues& values = context.values;
     const auto entry = [&](std::size_t index) {
         const ImportRow& row = *rows[index];
         return std::vector<Row>{{std::to_string(row.psid), row.lname, row.fname, row.grade.str(),
                                  row.gpa.str(), row.school}};
     };
     const PrintedList list{
-        .heading = {values.district.str(), "GPA - Students Not Found", sourceOf(batch),
-                    values.today},
+        .heading = reportHeading(context.values, "GPA - Students Not Found", sourceOf(batch)),
+        .orientation = Orientation::Landscape,
         .columns = {{"PowerSchool ID", 14},
                     {"Last Name", 18},
                     {"First Name", 16},

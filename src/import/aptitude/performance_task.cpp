@@ -147,6 +147,10 @@ void listQualification(NotFound& entry, const ImportRow& row, const ProgramValue
     entry.qdimdate = row.qdimdate;
 }
 
+void previewUnmatchedTasks(Context& context, const Batch& batch) {
+    notfndstar(context, sourceOf(batch));
+}
+
 const Family taskResults{
     .window = reporting_year::performanceWindow,
     .takesEmptyDate = true,
@@ -161,7 +165,7 @@ const Family taskResults{
     .apply = storeTasks,
     .listedIds = ListedIds::KeyOnly,
     .amendListed = listQualification,
-    .report = reportOf(NotFoundReport::notfndstar),
+    .report = previewUnmatchedTasks,
     .finish = evaluateIfDeclined,
 };
 
@@ -180,7 +184,7 @@ const Family taskCorrections{
     .apply = [](Batch& batch) { changeEveryStudent(batch, correct); },
     .listedIds = ListedIds::KeyOnly,
     .amendListed = listQualification,
-    .report = reportOf(NotFoundReport::notfndstar),
+    .report = previewUnmatchedTasks,
 };
 
 constexpr DateQuestions taskDates{
