@@ -7,32 +7,36 @@
 namespace zarn {
 namespace {
 
-void saveWorkbook(Context& context, const ListWorkbook& workbook,
-                  const std::vector<RecordId>& ids) {
+template <class Work>
+auto workOn(Context& context, const StudentList& list, const Work& work) {
+    return list.showsWaitWindow ? pleaseWait(context, work) : work();
+}
+
+void saveWorkbook(Context& context, const StudentList& list, const std::vector<RecordId>& ids) {
+    const ListWorkbook& workbook = list.workbook;
     if (const std::optional<Path> file =
             chooseFileToSave(context, "Output File:", workbook.outname, workbook.extension)) {
-        pleaseWait(context, [&] { writeWorkbook(context.store, ids, workbook.columns, *file); });
+        workOn(context, list, [&] { writeWorkbook(context.store, ids, workbook.columns, *file); });
     }
 }
 
 } // namespace
 
 void putOut(Context& context, const StudentList& list, bool excel) {
-    const auto select = [&] { return selectStudents(context.store, context.values, list); };
     const std::optional<ListedStudents> students =
-        list.showsWaitWindow ? pleaseWait(context, select) : select();
+        workOn(context, list, [&] { return selectStudents(context.store, context.values, list); });
     if (!students) {
         return;
     }
     if (excel && list.workbook.comesFirst) {
-        saveWorkbook(context, list.workbook, students->ids);
+        saveWorkbook(context, list, students->ids);
     }
     showPreview(context, students->pages);
     if (context.values.profile) {
         showPreview(context, list.profileForm(context.store, context.values, students->ids));
     }
     if (excel && !list.workbook.comesFirst) {
-        saveWorkbook(context, list.workbook, students->ids);
+        saveWorkbook(context, list, students->ids);
     }
 }
 

@@ -29,7 +29,7 @@ struct StudentList {
     ListLayout layout;
     decltype(&profile) profileForm = profile;
     ListWorkbook workbook;
-    bool showsWaitWindow = true; ///< while the students are selected
+    bool showsWaitWindow = true; ///< while the students are selected, or the workbook is written
 };
 
 struct ListedStudents {
