@@ -1,6 +1,6 @@
-#include "records/code_tables.h"
 #include "reports/profile_pages.h"
 #include "reports/profiles.h"
+#include "reports/wording.h"
 
 #include <algorithm>
 
@@ -31,15 +31,6 @@ std::string statusOf(const Student& student) {
     });
     return student.gtstatus.str() +
            (known == meanings.end() ? "" : ": " + std::string(known->words));
-}
-
-std::string strengthOf(const Student& student) {
-    for (const Row& row : shippedRows(shipped::gtmodel)) {
-        if (student.gtmodel.beginsWith(row.front())) {
-            return row.back();
-        }
-    }
-    return student.gtmodel.str();
 }
 
 void composeStatus(Composer& page, const Student& student) {
@@ -92,33 +83,22 @@ TableRow resultRow(std::string_view name, Date date, const Grade& grade,
     return {cells};
 }
 
-// "Verbal 95, Nonverbal 97", without the scores that are blank.
-std::string named(std::initializer_list<std::pair<const char*, std::string_view>> scores) {
-    Row parts;
-    for (const auto& [name, score] : scores) {
-        if (!score.empty()) {
-            parts.push_back(name + (" " + std::string(score)));
-        }
-    }
-    return join(parts, ", ");
-}
-
 void composeQualifying(Composer& page, const Student& s) {
     std::vector<TableRow> rows;
     if (s.qualifiedBy('A')) {
-        const std::string scores = named({{"Total", s.datot},
-                                          {"Verbal", s.dav},
-                                          {"Nonverbal", s.danv},
-                                          {"Quantitative", s.daq}});
+        const std::string scores = scoresText({{"Total", s.datot},
+                                               {"Verbal", s.dav},
+                                               {"Nonverbal", s.danv},
+                                               {"Quantitative", s.daq}});
         rows.push_back(resultRow("A: " + s.daname.str(), s.dad, s.dag, {scores}));
     }
     if (s.qualifiedBy('B')) {
-        const std::string scores = named({{"Reading/ELA", s.dber}, {"Math", s.dbm}});
+        const std::string scores = scoresText({{"Reading/ELA", s.dber}, {"Math", s.dbm}});
         rows.push_back(resultRow("B: " + s.dbname.str(), s.dbd, s.dbg, {scores}));
     }
     if (s.qualifiedBy('C')) {
         const std::string scores =
-            named({{"Verbal", s.dcv}, {"Nonverbal", s.dcnv}, {"GPA", s.dcgpa}});
+            scoresText({{"Verbal", s.dcv}, {"Nonverbal", s.dcnv}, {"GPA", s.dcgpa}});
         rows.push_back(resultRow("C: " + s.dcname.str(), s.dcd, s.dcg, {scores}));
     }
     if (!rows.empty()) {

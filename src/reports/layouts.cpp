@@ -1,21 +1,10 @@
 #include "reports/layouts.h"
 
-#include "records/code_tables.h"
 #include "reports/results.h"
+#include "reports/wording.h"
 
 namespace zarn {
 namespace {
-
-// The status engine stores the bare code, and the screens the code with its description.
-std::string strengthOf(const Student& student) {
-    static const std::vector<Row> strengths = shippedRows(shipped::gtmodel);
-    for (const Row& row : strengths) {
-        if (!beginsWithBlanks(row[0]) && student.gtmodel.beginsWith(row[0])) {
-            return row[1];
-        }
-    }
-    return {};
-}
 
 // For a student who is not gifted the field holds only the day of the last evaluation.
 std::string servicesDateOf(const Student& student) {
@@ -27,7 +16,7 @@ std::string flagOf(const Student& student) {
 }
 
 std::string formAYearOf(const Student& student) {
-    return student.aform == 0 ? "" : std::to_string(student.aform);
+    return unlessZero(student.aform);
 }
 
 std::string attemptsOf(const Student& student) {

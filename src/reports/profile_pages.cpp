@@ -1,13 +1,10 @@
 #include "reports/profile_pages.h"
 
+#include "reports/wording.h"
 #include "ui/report_heading.h"
 
 namespace zarn {
 namespace {
-
-std::string idText(std::int64_t id) {
-    return id == 0 ? "" : std::to_string(id);
-}
 
 std::string addressOf(const Student& student) {
     Row parts{student.address.str(), student.city.str(),
@@ -25,9 +22,9 @@ void composeIdentity(Composer& page, const Student& student) {
          {"Teacher", student.teacher.str(), 2},
          {"Birthdate", student.dob.text()},
          {"Guardian(s)", student.guardians.str(), 2},
-         {"PS ID", idText(student.psid)},
+         {"PS ID", unlessZero(student.psid)},
          {"Address", addressOf(student), 2},
-         {"State ID", idText(student.stateid)},
+         {"State ID", unlessZero(student.stateid)},
          {"Email", student.email.str(), 2},
          {"Phone", student.phone.str()}},
         3);

@@ -1,40 +1,30 @@
 #include "reports/results.h"
 
 #include "records/scores.h"
+#include "reports/wording.h"
 
 namespace zarn {
 namespace {
-
-// "Total 97, V 95", without the scores that are blank.
-std::string scoresText(std::initializer_list<std::pair<std::string, std::string_view>> scores) {
-    Row given;
-    for (const auto& [label, score] : scores) {
-        if (!score.empty()) {
-            given.push_back(label + " " + std::string(trimmed(score)));
-        }
-    }
-    return join(given, ", ");
-}
 
 Row cellsOf(const AptitudeResult& r) {
     return {
         r.name.str(),
         scoresText(
             {{"Total", r.composite}, {"V", r.verbal}, {"NV", r.nonverbal}, {"Q", r.quantitative}}),
-        r.grade.str(), r.date.text()};
+        gradeName(r.grade), r.date.text()};
 }
 
 Row cellsOf(const AchievementResult& r) {
     return {r.name.str(),
             scoresText({{r.isStateTest() ? "ELA" : "Reading", r.reading}, {"Math", r.math}}),
-            r.grade.str(), r.date.text()};
+            gradeName(r.grade), r.date.text()};
 }
 
 // The grade point average comes as a task without scores.
 Row cellsOf(std::string_view name, const TaskResult& task, std::string_view gpa = {}) {
     return {std::string(name),
             scoresText({{"V", task.verbal}, {"NV", task.nonverbal}, {"GPA", gpa}}),
-            task.grade.str(), task.date.text()};
+            gradeName(task.grade), task.date.text()};
 }
 
 DetailLine taskLine(std::string_view name, TaskResult Student::*level, const TaskTest& test) {

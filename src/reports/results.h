@@ -14,7 +14,8 @@ using TaskTest = std::function<bool(const TaskResult&)>;
 bool isNameOf(std::string_view stored, std::string_view wanted);
 
 // Each of these gives a line for every place where a result is kept, to be printed if the result
-// there passes the test. The entry slots are empty once the status pass has run.
+// there passes the test. An `AptitudeTest` must not read the grade or the "G" score, which are not
+// among the fields selected. The entry slots are empty once the status pass has run.
 DetailLines aptitudeLines(const AptitudeTest& test);
 DetailLines achievementLines(const AchievementTest& test);
 DetailLines taskLines(const TaskTest& primary, const TaskTest& intermediate);

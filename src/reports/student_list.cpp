@@ -3,6 +3,7 @@
 #include "formats/workbook_writer.h"
 #include "print/list.h"
 #include "records/code_tables.h"
+#include "reports/wording.h"
 #include "ui/report_heading.h"
 
 #include <algorithm>
@@ -39,8 +40,7 @@ Heading headingOf(const StudentList& list, const ProgramValues& values) {
 std::vector<ListColumn> studentColumns(const StudentList& list) {
     std::vector<ListColumn> columns{
         {{"Student", 28}, [](const Student& s) { return s.listName(); }},
-        {{"PowerSchool\nID", 13},
-         [](const Student& s) { return s.psid == 0 ? "" : std::to_string(s.psid); }},
+        {{"PowerSchool\nID", 13}, [](const Student& s) { return unlessZero(s.psid); }},
         {{"Grade", 7, Align::Centre}, [](const Student& s) { return gradeName(s.grade); }},
     };
     if (!list.breaks.schoolpage) {

@@ -235,7 +235,7 @@ TEST_F(Lists, ResultsStandBesideTheStudent) {
            .daname = "CogAT",
            .datot = "94",
            .danv = "97",
-           .dag = "2",
+           .dag = "0",
            .dad = first,
            .dcname = "GPA",
            .dcgpa = "3.80",
@@ -245,7 +245,7 @@ TEST_F(Lists, ResultsStandBesideTheStudent) {
            .zarn_date = later});
     EXPECT_THAT(tableRowsOf(pages(repprint(choose("Gifted", "Gifted Qualifying Data")))),
                 ElementsAre(Row{"Gifted, Gia", "7", "3", "GT-AC", "10/01/2025", "CogAT",
-                                "Total 94, NV 97", "2", "09/01/2025"},
+                                "Total 94, NV 97", "K", "09/01/2025"},
                             Row{"", "", "", "", "", "GPA", "GPA 3.80", "5", "09/30/2025"}));
 
     enrol({.lname = "Met",
