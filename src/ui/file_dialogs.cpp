@@ -35,7 +35,8 @@ bool isDataFile(const Context& context, const Path& file) {
     const QFileInfo chosen(pathToQt(file));
     const QDir folder(pathToQt(context.dataFolder));
     const bool inFolder = chosen.dir().canonicalPath() == folder.canonicalPath();
-    for (const std::string_view name : {data_folder::districtFile, data_folder::stagingFile}) {
+    for (const std::string_view name :
+         {data_folder::districtFile, data_folder::stagingFile, data_folder::lockFile}) {
         std::error_code missing;
         if ((inFolder && chosen.fileName().compare(toQt(name), Qt::CaseInsensitive) == 0) ||
             std::filesystem::equivalent(file, context.dataFolder / name, missing)) {

@@ -196,7 +196,7 @@ TEST_F(Kit, TheSaveDialogAddsTheExtensionAndSparesTheDataFiles) {
     EXPECT_EQ(chosen, std::nullopt);
 
     std::filesystem::create_symlink(folder / "zarn.db", folder / "link.XLS");
-    for (const char* name : {"zarn.db", "staging.db", "link.XLS"}) {
+    for (const char* name : {"zarn.db", "staging.db", "zarn.lock", "link.XLS"}) {
         run(ask, [&](User& user) {
             user.chooseFile(folder / name);
             EXPECT_THAT(user.line(), HasSubstr("choose another name")) << name;
