@@ -27,6 +27,15 @@ QVBoxLayout* layOutNotes(const Row& notes, Tone tone) {
     return layout;
 }
 
+// The second click of a double click lands on the next menu, where it may mean "erase".
+class MenuButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
+};
+
 // One showing of a menu. No button is preset; the arrow keys and Tab reach them.
 class MenuPage : public QFrame {
 public:
@@ -74,7 +83,7 @@ protected:
 
 private:
     void addButton(QGridLayout& buttons, const MenuItem& item, bool enabled) {
-        auto* button = new QPushButton(toQt(item.caption).replace("&", "&&"));
+        auto* button = new MenuButton(toQt(item.caption).replace("&", "&&"));
         button->setObjectName("menuItem");
         button->setEnabled(enabled);
         QFont larger = font();

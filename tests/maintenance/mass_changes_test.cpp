@@ -150,7 +150,11 @@ TEST_F(MassChanges, AnArtisticActionMovesOneStatusOfOneArea) {
 TEST_F(MassChanges, ClearingAnAreaLeavesAllElse) {
     Student student = studentWithEveryField();
     student.id = add(student);
-    run(MassArt, [](User& user) { user.press("4 2"); });
+    run(MassArt, [](User& user) {
+        user.click("4. Clear Artistic Data");
+        user.clickAgain("4. Visual Arts"); // a double click must not erase what comes under it
+        user.click("2. Drama");
+    });
     student.arts[Drama] = {.status = "Ineligible", .model = "N/A"};
     EXPECT_EQ(fetch(student.id), student);
 }

@@ -110,6 +110,18 @@ void User::click(std::string_view caption) {
     });
 }
 
+void User::clickAgain(std::string_view caption) {
+    look([caption](QWidget& window) {
+        if (QWidget* widget = find(window, caption)) {
+            const QPointF at = widget->rect().center();
+            QMouseEvent again(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at),
+                              Qt::LeftButton, Qt::LeftButton, {});
+            QApplication::sendEvent(widget, &again);
+            QTest::mouseRelease(widget, Qt::LeftButton);
+        }
+    });
+}
+
 void User::clickCloseBox() {
     look([](QWidget& window) { window.close(); });
 }

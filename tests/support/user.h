@@ -35,6 +35,9 @@ public:
     void click(std::string_view caption);
     void clickCloseBox();
 
+    /// The second half of a double click, which falls on whatever the first has brought there.
+    void clickAgain(std::string_view caption);
+
     /// In a file dialog: types the path and accepts.
     void chooseFile(const Path& file);
 
