@@ -3,14 +3,19 @@
 #include "records/data_folder.h"
 #include "ui/qt_text.h"
 
+#include <QFileInfo>
+
 namespace zarn {
 
 FolderLock::FolderLock(const Path& folder) : file_(pathToQt(folder / data_folder::lockFile)) {
-    file_.setStaleLockTime(0); // a lock does not lapse with age
+    // A lock that names no program of this computer (it came with a copied folder, or a power cut
+    // left it empty) can only lapse with age. That of a running program never does, since the
+    // operating system holds it.
+    file_.setStaleLockTime(std::chrono::seconds(1));
     if (file_.tryLock()) {
         return;
     }
-    if (file_.error() == QLockFile::LockFailedError) {
+    if (file_.error() == QLockFile::LockFailedError && QFileInfo(pathToQt(folder)).isWritable()) {
         throw Failure("The folder " + pathText(folder) + " is in use by another Z.A.R.N. window.");
     }
     throw Failure("The folder " + pathText(folder) +

@@ -1,5 +1,6 @@
 #include "app/launch.h"
 #include "app/start_up.h"
+#include "records/data_folder.h"
 #include "support/screen_fixture.h"
 
 namespace zarn {
@@ -13,6 +14,11 @@ protected:
         bool ran = false;
         drive([&] { ran = launch(dataFolder, [this] { return today; }); }, script);
         return ran;
+    }
+
+    void backdateLock() const {
+        const Path lock = folder / data_folder::lockFile;
+        last_write_time(lock, last_write_time(lock) - std::chrono::hours(1));
     }
 };
 
@@ -44,11 +50,20 @@ TEST_F(Launch, ReIndexRunsFromItsMenuOnTheDayItIsChosen) {
 
 TEST_F(Launch, ASecondOneSaysThatTheFolderIsInUse) {
     const FolderLock first(folder.path());
+    backdateLock();
     EXPECT_FALSE(launchIn(folder.path(), [](User& user) {
         EXPECT_THAT(user.line(), HasSubstr("is in use"));
         user.press("Enter");
         EXPECT_TRUE(user.isDone());
     }));
+}
+
+TEST_F(Launch, ALockThatNoProgramHoldsDoesNotCount) {
+    for (const char* lock : {"", "4711\nzarn\nthe-old-computer\n"}) {
+        folder.write(data_folder::lockFile, lock);
+        backdateLock();
+        EXPECT_EQ(failureOf([&] { const FolderLock next(folder.path()); }), "") << lock;
+    }
 }
 
 TEST_F(Launch, PutsTheDistrictRecordInOrder) {
