@@ -1,5 +1,6 @@
 #include "import/date_screen.h"
 
+#include "records/reporting_year.h"
 #include "ui/form.h"
 
 namespace zarn {
@@ -45,8 +46,7 @@ private:
         }
         testDate_->setFocus(Qt::TabFocusReason);
         testDate_->selectAll();
-        say("Only results dated " + family_.window.first.text() + " to " +
-            family_.window.last.text() + " are kept. Enter a date within that window.");
+        say(reporting_year::keptOnlyWithin(family_.window));
     }
 
     const Family& family_;

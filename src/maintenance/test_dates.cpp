@@ -1,7 +1,9 @@
 #include "maintenance/test_dates.h"
 
 #include "core/code_page.h"
+#include "core/failure.h"
 #include "records/code_tables.h"
+#include "records/reporting_year.h"
 #include "ui/prompts.h"
 #include "ui/wait_window.h"
 
@@ -31,9 +33,21 @@ void correctDatesOf(Student& student, const DateCorrection& correction) {
     }
 }
 
+// The next evaluation would remove the very results whose date was to be put right.
+void refuseToLeaveTheWindow(const DateCorrection& correction) {
+    const Period window =
+        correction.assessment.beginsWith("GPA") || correction.assessment.beginsWith("PTA")
+            ? reporting_year::performanceWindow
+            : reporting_year::testWindow;
+    if (window.contains(correction.wrong) && !window.contains(correction.right)) {
+        throw Failure(reporting_year::keptOnlyWithin(window));
+    }
+}
+
 } // namespace
 
 void correctTestDates(Store& store, const DateCorrection& correction, Date today) {
+    refuseToLeaveTheWindow(correction);
     store.transaction([&] {
         store.gtdata.changeAll([&](Student& student) { correctDatesOf(student, correction); });
         store.testadd.append({.testname = "Changed " + correction.assessment.str(),

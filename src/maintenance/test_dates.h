@@ -12,6 +12,7 @@ struct DateCorrection {
 };
 
 /// Corrects the date wherever a student holds it for the assessment, and logs the correction.
+/// It refuses to move results out of the window within which they are kept.
 void correctTestDates(Store& store, const DateCorrection& correction, Date today);
 
 /// The screen "Change/Fix Assessment Date". Its assessments are the shipped table `fixtestdate`.

@@ -17,6 +17,12 @@ inline constexpr std::string_view formAYearNote = "(Should be -> 2026 <- for 202
 inline constexpr Period testWindow{{2000, 1, 1}, {2026, 6, 30}};
 inline constexpr Period performanceWindow{{2010, 1, 1}, testWindow.last}; ///< GPA and tasks
 
+/// What a screen says to a date that would have results removed.
+inline std::string keptOnlyWithin(Period window) {
+    return "Only results dated " + window.first.text() + " to " + window.last.text() +
+           " are kept. Enter a date within that window.";
+}
+
 /// The lowest scale scores that meet the state test's cut.
 struct Cut {
     int ela;

@@ -158,6 +158,11 @@ TEST_F(Tools, ADateIsCorrectedOnlyWhereNameAndDateBothMatch) {
     }
     EXPECT_EQ(fetch(notGifted).dad, wrong);
 
+    for (const DateCorrection& losing : {DateCorrection{"NGAT", wrong, {2026, 7, 1}},
+                                         DateCorrection{"GPA", right, {2009, 12, 31}}}) {
+        EXPECT_THAT(failureOf([&] { correctTestDates(store, losing, today); }),
+                    testing::StartsWith("Only results dated"));
+    }
     makeFail("INSERT ON testadd");
     EXPECT_NE(failureOf([&] { correctTestDates(store, {"NGAT", wrong, right}, today); }), "");
     EXPECT_EQ(fetch(s.id), s);
