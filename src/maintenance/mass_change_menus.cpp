@@ -7,6 +7,9 @@
 #include "ui/range_pickers.h"
 #include "ui/wait_window.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
+
 namespace zarn {
 namespace {
 
@@ -39,6 +42,15 @@ public:
         closeButton("Return", {.enter = true, .escape = true});
         run();
         menuChoice_ = range_.schoice;
+    }
+
+protected:
+    // Whoever starts to spell "Cedar" in a list must not have chosen "Continue": there is no undo.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool isLetter = event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
+        if (!isLetter || !qobject_cast<QComboBox*>(focusWidget())) {
+            Form::keyPressEvent(event);
+        }
     }
 
 private:

@@ -58,6 +58,8 @@ TEST_F(MassChanges, TheMovedOfOneSchoolAllGoToLeftDistrict) {
         user.press("1");
         EXPECT_EQ(user.valueOf("Action"), "01. Set Gifted to Not Serving - Admin");
         user.pick("School", "12-34-010");
+        user.press("c"); // a letter in a list is no hot key here
+        EXPECT_EQ(user.title(), "Mass Change Academic Screen");
         user.press("Enter"); // the default button is Return
         for (const bool anyLeft : {true, false}) {
             user.press("1");
