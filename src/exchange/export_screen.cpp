@@ -30,6 +30,7 @@ void selectexport(Context& context, const ExportLayout& layout) {
     form.button("Continue", [&] { exportRange(context, range, layout); },
                 {.enter = true, .escape = true});
     form.closeButton("Return");
+    form.stackButtons();
     form.run();
 }
 

@@ -54,6 +54,7 @@ void SelectionScreen::runUntilReturn(const Action& report, DefaultButton preset)
     };
     button("Continue", proceed, {.enter = preset == DefaultButton::Continue});
     closeButton("Return", {.enter = preset == DefaultButton::Return, .escape = true});
+    stackButtons();
     run();
 }
 

@@ -100,6 +100,10 @@ void Form::makeDense() {
     line_->setMinimumHeight(fontMetrics().height() + 10);
 }
 
+void Form::stackButtons() {
+    bar_->setDirection(QBoxLayout::TopToBottom);
+}
+
 void Form::makeResizable(QSize size) {
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     resize(size.boundedTo(screen()->availableSize() - QSize(40, 80)));

@@ -70,6 +70,9 @@ public:
     /// For a form that fills the screen: narrow margins, and room kept for the message line.
     void makeDense();
 
+    /// Sets the bar's buttons one above the other.
+    void stackButtons();
+
     /// Lets the user size the window, starting at `size` or as much of it as the screen has.
     void makeResizable(QSize size);
 
