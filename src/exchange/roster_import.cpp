@@ -74,13 +74,13 @@ void importRoster(Context& context, Separator form) {
     if (roster.rows.empty()) {
         return;
     }
-    context.frame.say(notice);
     try {
         offerMoveToLeftDistrict(context, dateOfData, "Y");
     } catch (const Failure& failure) {
         const std::string outcome = "The roster was imported, but no student was moved. " + notice;
         throw failure.withOutcome(std::string(trimmed(outcome)));
     }
+    context.frame.say(notice); // any earlier, the prompt would cover half of it
 }
 
 } // namespace
