@@ -25,6 +25,9 @@ const char* const styleSheet = R"(
         color: #7d2410; background: #fdeee8; padding: 4px 10px;
         border: 1px solid #e9bcab; border-radius: 4px;
     }
+    /* Without a window manager, nothing else parts a window from the one beneath it. */
+    QDialog { border: 1px solid palette(dark); }
+    #waitmsg { border: none; }
     QTableView QLineEdit { border: 2px solid palette(highlight); }
     QGroupBox {
         font-weight: bold; margin-top: 0.7em; padding-top: 0.3em;
