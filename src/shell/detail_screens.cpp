@@ -7,6 +7,7 @@
 #include "ui/form.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace zarn {
 namespace {
@@ -34,8 +35,7 @@ void addDimension(Form& form, const CaptionedFields& fields) {
 }
 
 void addQualifyingResults(Form& form, Student& s) {
-    const auto statusIs = [&](auto... codes) { return (s.gtstatus.beginsWith(codes) || ...); };
-    if (statusIs("GT-96", "GT-AB", "GT-AC")) {
+    if (s.qualifiedBy('A')) {
         addDimension(form, {{"Dimension A", s.daname},
                             {"Date", s.dad},
                             {"Total", s.datot},
@@ -44,14 +44,14 @@ void addQualifyingResults(Form& form, Student& s) {
                             {"Quant", s.daq},
                             {"Grade", s.dag}});
     }
-    if (statusIs("GT-AB", "GT-BC")) {
+    if (s.qualifiedBy('B')) {
         addDimension(form, {{"Dimension B", s.dbname},
                             {"Date", s.dbd},
                             {"Read", s.dber},
                             {"Math", s.dbm},
                             {"Grade", s.dbg}});
     }
-    if (statusIs("GT-AC", "GT-BC")) {
+    if (s.qualifiedBy('C')) {
         addDimension(form, {{"Dimension C", s.dcname},
                             {"Date", s.dcd},
                             {"Verbal", s.dcv},
@@ -59,7 +59,7 @@ void addQualifyingResults(Form& form, Student& s) {
                             {"Grade", s.dcg},
                             {"GPA", s.dcgpa}});
     }
-    if (statusIs("GT-PC")) {
+    if (s.gtstatus.beginsWith("GT-PC")) {
         form.body().gap();
         form.body().note("Student Qualified under Previous Regulations");
     }
@@ -105,8 +105,8 @@ void procommt(Context& context, StudentBrowser& browser) {
         Entry* line = form.entry(student.comments[i], {.columns = 100});
         lines->cell("Comment " + std::to_string(i + 1), line).nextLine();
         if (i == 0) {
-            line->setFocus(); // without selecting the line, so that typing can't wipe it out
-            line->end(false);
+            // A form opens with its first entry selected, and typing must not wipe out a comment.
+            QTimer::singleShot(0, line, [line] { line->end(false); });
         }
     }
     form.body().gap();

@@ -77,8 +77,8 @@ std::vector<Captioned> taskCells(Form& form, TaskResult& task) {
 
 QWidget* identityGroup(Form& form, Student& student, QLabel* age) {
     auto* grid = new FieldGrid;
-    grid->field("Name (L,F)", emboldened(text(form, student.lname, 17)), 3);
-    grid->cell("First Name", emboldened(text(form, student.fname, 16)), 4).nextLine();
+    grid->field("Name (L,F)", emboldened(text(form, student.lname, 20)), 4);
+    grid->cell("First Name", emboldened(text(form, student.fname, 16)), 3).nextLine();
     grid->field("PS ID", form.entry(student.psid, {.objection = objectionToPsid}), 3);
     grid->field("State ID", form.entry(student.stateid), 3).nextLine();
     grid->field("Birthdate", form.entry(student.dob), 3);
@@ -182,7 +182,7 @@ QWidget* performanceGroup(Form& form, Student& student) {
 QWidget* academicGroup(Form& form, Student& student) {
     auto* grid = new FieldGrid;
     grid->field("Status", emboldened(list(form, student.gtstatus, shipped::gtstatus)));
-    grid->field("Apt Att", form.entry(student.apt_att));
+    grid->field("Apt Att", form.entry(student.apt_att, {.showsZero = true}));
     grid->field("Date", form.entry(student.zarn_date));
     grid->field("Form A", form.entry(student.aform)).nextLine();
     grid->field("Serving this year", list(form, student.gtserve, shipped::gtserve));

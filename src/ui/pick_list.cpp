@@ -31,7 +31,8 @@ void PickList::load() {
     }
     const std::string stored = toText(value);
     const auto item = std::ranges::find_if(items_, [&](const std::string& each) {
-        return padded(each, field_.width()) == padded(stored, field_.width());
+        const bool describesCode = stored.size() <= 1 && each.starts_with(padded(stored, 2));
+        return describesCode || padded(each, field_.width()) == padded(stored, field_.width());
     });
     if (item == items_.end() && !stored.empty()) {
         addItem(toQt(stored));

@@ -8,7 +8,8 @@
 namespace zarn {
 
 /// A drop-down list. A text field takes the chosen item, cut to its width; a number field takes
-/// the item's row, counted from 1. A stored text that is not among the items is shown and kept.
+/// the item's row, counted from 1. A stored text that is not among the items is shown and kept;
+/// a bare code letter is shown by the item that describes it, "E" by "E ELA".
 class PickList : public QComboBox, public Control {
 public:
     PickList(ControlOwner& owner, FieldRef field, Row items);

@@ -41,6 +41,7 @@ TEST_F(StudentScreens, ANewDistrictAddsItsFirstStudentAndIdentifiesHer) {
         user.press("Alt+U");
         EXPECT_EQ(user.valueOf("Status"), "GT-96");
         EXPECT_EQ(user.valueOf("Serving this year"), "Yes");
+        EXPECT_EQ(user.valueOf("Strength"), "B Both ELA and Math");
         EXPECT_EQ(user.valueOf("Aptitude 1 C/T"), "97");
         EXPECT_EQ(user.valueOf("Aptitude Enter-> Name"), "");
         user.press("p");
@@ -161,6 +162,9 @@ TEST_F(StudentScreens, TheSmallScreensEditTheStudentInPlace) {
         user.type("Keen");
         user.press("Esc");
         EXPECT_EQ(user.valueOf("Profile Comments"), "T");
+        user.press("o");
+        user.type(" reader");
+        user.press("Esc");
         user.click("Drama Info");
         EXPECT_EQ(user.title(), "Artistic Drama Data");
         user.fill("Eligible Date:", "01152026");
@@ -168,7 +172,7 @@ TEST_F(StudentScreens, TheSmallScreensEditTheStudentInPlace) {
     });
     expected.gtserve = "Yes";
     expected.dcgpa = "3.90";
-    expected.comments[0] = "Keen";
+    expected.comments[0] = "Keen reader";
     expected.cm = true;
     expected.arts[Drama].eligible = {2026, 1, 15};
     EXPECT_EQ(fetch(expected.id), expected);
