@@ -1,5 +1,7 @@
 #include "import/import_report.h"
 
+#include <algorithm>
+
 namespace zarn {
 
 Row sourceOf(const Batch& batch) {
@@ -13,10 +15,13 @@ Row sourceOf(const Batch& batch) {
 void previewUnmatched(Context& context, const Batch& batch,
                       const std::vector<ListedScore>& scores) {
     const Importer& importer = batch.importer;
+    // Most files have one ID, kept as both. Its copy would mislead under the other heading.
+    const bool hasTwoIds = importer.family.listedIds == ListedIds::Both &&
+                           std::ranges::any_of(batch.rows, [](const ImportRow& row) {
+                               return row.psid != row.stateid;
+                           });
     notfnds(context, sourceOf(batch),
-            importer.family.listedIds == ListedIds::Both
-                ? std::vector{Key::StateId, Key::PowerSchoolId}
-                : std::vector{importer.key},
+            hasTwoIds ? std::vector{Key::StateId, Key::PowerSchoolId} : std::vector{importer.key},
             scores);
 }
 
