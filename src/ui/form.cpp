@@ -102,6 +102,7 @@ void Form::makeDense() {
 
 void Form::stackButtons() {
     bar_->setDirection(QBoxLayout::TopToBottom);
+    layout()->setAlignment(bar_, Qt::AlignRight);
 }
 
 void Form::makeResizable(QSize size) {
