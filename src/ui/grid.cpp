@@ -33,7 +33,7 @@ public:
             setColumnWidth(i, std::max(widthOfCharacters(*this, grid.columns[i].width) + 6 + box,
                                        horizontalHeader()->sectionSizeHint(i) + 4));
         }
-        setCurrentIndex(model.index(static_cast<int>(grid.startRow), 0));
+        setCurrentIndex(model.index(0, 0));
     }
 
     QWidget& widget() override { return *this; }

@@ -17,7 +17,6 @@ struct Grid {
     std::vector<GridColumn> columns;
     std::size_t rowCount = 0;
     std::function<Row(std::size_t row)> row;
-    std::size_t startRow = 0;
 
     /// Makes the cells editable. It stores what was typed, or throws a Failure that says why not.
     std::function<void(std::size_t row, std::size_t column, std::string_view typed)> edit;

@@ -127,7 +127,7 @@ void runMenu(Context& context, const Menu& menu) {
             menu.items, [&](const MenuItem& each) { return each.caption.starts_with(*choice); });
         if (item != menu.items.end() && item->action) {
             frame.line().perform(context, [&] { item->action(context); });
-        } else if (item == menu.items.end() && menu.ringsBell) {
+        } else if (*choice == Frame::escape && menu.ringsBell) {
             frame.bell();
         }
     }

@@ -18,7 +18,7 @@ struct Menu {
     std::string back = "0. Return"; ///< the last button, which leaves the menu
     Row notes;                      ///< below the buttons; an empty line parts two paragraphs
     std::function<Row()> aside;     ///< notes beside the buttons, asked for at every showing
-    bool ringsBell = true;          ///< on Esc, and on a key that chooses nothing
+    bool ringsBell = true;          ///< on Esc
 };
 
 /// Shows the menu in the main window, and again after each item, until it is left.

@@ -163,22 +163,21 @@ TEST_F(Kit, AMenuShowsAFailureUntilTheNextAction) {
             user.press("Up Enter");
             EXPECT_TRUE(user.isDone());
         });
-    EXPECT_EQ(bells, 2);
+    EXPECT_EQ(bells, 1);
 }
 
 TEST_F(Kit, AGridFetchesOnlyWhatIsInViewAndTellsWhereItWasLeft) {
     int fetched = 0;
     std::size_t left = 0;
-    const Grid grid{.columns = {{"Row", 8}},
-                    .rowCount = 100'000,
-                    .row = [&](std::size_t row) { return ++fetched, Row{std::to_string(row)}; },
-                    .startRow = 50'000};
+    const Grid grid{.columns = {{"Row", 8}}, .rowCount = 100'000, .row = [&](std::size_t row) {
+                        return ++fetched, Row{std::to_string(row)};
+                    }};
     run([&](Context& context) { left = showGrid(context, grid); },
         [&](User& user) {
             user.press("Down Down x Ctrl+W");
             EXPECT_TRUE(user.isDone());
         });
-    EXPECT_EQ(left, 50'002U);
+    EXPECT_EQ(left, 2U);
     EXPECT_LT(fetched, 200);
 }
 
