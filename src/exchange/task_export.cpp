@@ -58,6 +58,7 @@ bool saveBothFiles(Context& context, const TaskRoster& roster) {
         const std::optional<Path> workbook =
             chooseFileToSave(context, "PTA MailList", "C:\\PerformanceTaskMailList", "XLS");
         if (!workbook) {
+            context.frame.say(outcome);
             return false;
         }
         if (std::error_code absent; std::filesystem::equivalent(*workbook, *rosterFile, absent)) {

@@ -148,7 +148,7 @@ TEST_F(TaskExport, ClaimsNoCopyUnlessBothFilesWereWritten) {
         user.chooseFile(folder / "pta");
         user.press("Esc");
         EXPECT_TRUE(user.isDone());
-        EXPECT_EQ(user.line(), "");
+        EXPECT_THAT(user.line(), HasSubstr("but the Mail Merge file was not."));
     });
     std::filesystem::create_directory(folder / "taken.XLS");
     for (const char* workbook : {"taken", "pta.txt"}) {
