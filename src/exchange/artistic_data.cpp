@@ -100,9 +100,10 @@ LoadedRows<ArtisticRow> loadArtisticFile(const Path& file) {
         if (beginsWithBlanks(row.sln, 5) || row.sln.beginsWith("LastName")) {
             return;
         }
-        for (Text<20>* text : {&row.id, &row.artcert, &row.artcomm, &row.artadmin}) {
-            *text = trimmed(*text);
-        }
+        row.id = trimmed(line.cell(1));
+        row.artcert = trimmed(line.cell(8));
+        row.artcomm = trimmed(line.cell(9));
+        row.artadmin = trimmed(line.cell(10));
         row.artsrvd = artisticStatus(row.artsrvd);
         rows.add(row);
     });

@@ -10,8 +10,8 @@
 
 namespace zarn {
 
-/// What a file's cell is worth in the column. IDs, grades, scores and other short codes lose the
-/// blanks around them; names and longer texts keep theirs.
+/// What a file's cell is worth in the column. Numbers, and texts as short as grades and scores,
+/// lose the blanks around them; longer texts keep theirs.
 Value cellValue(std::string_view cell, const Column& column);
 
 /// The record whose `columns` are the line's cells, by position.
