@@ -2,7 +2,7 @@
 // file's PowerSchool ID. The second finds the others by PowerSchool ID, as the first has left it,
 // and adds a student where it finds nobody. Of two students with one ID the earlier is found.
 //
-// Both passes are worked out on the IDs alone, so that ReIndex can write each student just once.
+// Both passes are worked out on the IDs alone, so that a known student is written once, by ReIndex.
 #pragma once
 
 #include "exchange/roster_file.h"

@@ -29,8 +29,8 @@ FieldGrid& FieldGrid::cell(std::string_view name, QWidget* control, int span) {
     return place(control, span);
 }
 
-FieldGrid& FieldGrid::label(std::string_view text, Tone tone, int span) {
-    return place(makeLabel(text, tone), span);
+FieldGrid& FieldGrid::label(std::string_view text, Tone tone) {
+    return place(makeLabel(text, tone), 1);
 }
 
 FieldGrid& FieldGrid::skip(int columns) {

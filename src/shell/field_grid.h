@@ -23,7 +23,7 @@ public:
     /// A control without a label beside it, which screen readers know by `name`.
     FieldGrid& cell(std::string_view name, QWidget* control, int span = 1);
 
-    FieldGrid& label(std::string_view text, Tone tone = Tone::Plain, int span = 1);
+    FieldGrid& label(std::string_view text, Tone tone = Tone::Plain);
     FieldGrid& skip(int columns = 1);
     FieldGrid& nextLine();
 

@@ -8,8 +8,8 @@ namespace zarn {
 /// A gifted student without a serving code is served; any other student is "N/A".
 void tidyServingCode(Student& student);
 
-/// Clears the flags that the evaluation sets anew, and brings status, serving code and school
-/// into agreement.
+/// Clears the flags that the evaluation sets anew, and brings the serving code and the school into
+/// line with the status.
 void tidyAcademicCodes(Student& student);
 
 /// The full wording of an artistic status, which is told by its first letter in either case.
