@@ -13,7 +13,8 @@ Date dateOf(PresetDay preset, Date today) {
 class DateScreen : public Form {
 public:
     DateScreen(Context& context, const Importer& importer)
-        : Form(context, importer.title), family_(importer.family), values_(context.values),
+        : Form(context, importer.title), family_(importer.family),
+          testYear_(importer.dates.testYear), values_(context.values),
           testDate_(entry(values_.tstname_d)) {
         const DateQuestions& questions = importer.dates;
         body().row(questions.testPrompt, testDate_);
@@ -40,16 +41,25 @@ protected:
 private:
     void goOn() {
         const Date date = values_.tstname_d;
-        if (family_.window.contains(date) || (date.empty() && family_.takesEmptyDate)) {
+        if (!family_.window.contains(date) && !(date.empty() && family_.takesEmptyDate)) {
+            refuseTestDate(reporting_year::keptOnlyWithin(family_.window));
+        } else if (testYear_ != 0 && date.year() != testYear_) {
+            const std::string year = std::to_string(testYear_);
+            refuseTestDate("These are the scores of spring " + year +
+                           ": the testing date must lie in " + year + ".");
+        } else {
             finish();
-            return;
         }
+    }
+
+    void refuseTestDate(const std::string& why) {
         testDate_->setFocus(Qt::TabFocusReason);
         testDate_->selectAll();
-        say(reporting_year::keptOnlyWithin(family_.window));
+        say(why);
     }
 
     const Family& family_;
+    int testYear_;
     ProgramValues& values_;
     Entry* testDate_;
     QPushButton* ok_ = nullptr;
@@ -59,6 +69,9 @@ private:
 
 void presetDates(ProgramValues& values, const DateQuestions& questions) {
     values.tstname_d = dateOf(questions.testDate, values.today);
+    if (questions.testYear != 0) {
+        values.tstname_d = {questions.testYear, questions.testDate.month, questions.testDate.day};
+    }
     values.gtdate_d = dateOf(questions.servicesDate, values.today);
     values.serve = questions.serve;
 }

@@ -23,6 +23,8 @@ struct ImportRow {
     Grade grade;
     Grade elagrade; ///< SC READY: the grade of the ELA test
     Mark subject;   ///< which test or subject the row is of, where a file mixes them
+    Mark area;      ///< MAP's newer files: the subject area, such as "Mathematics"
+    Mark course;    ///< and the course, such as "Reading", "Algebra 1" or "Language Usage"
     Date date;      ///< the file's own until the row is kept; then the typed test date
 
     Score total;

@@ -79,6 +79,8 @@ struct DateQuestions {
     PresetDay testDate;
     PresetDay servicesDate;
     std::string_view serve = "Yes";
+    /// Where not 0, the one year that the test date may have, and the year of its preset.
+    int testYear = 0;
 };
 
 struct Importer {

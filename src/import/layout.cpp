@@ -5,6 +5,7 @@
 #include "formats/text_reader.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace zarn {
@@ -39,11 +40,7 @@ Row missingTitles(const Columns& columns, const std::vector<RowMember>& members)
     return titles;
 }
 
-void requireNeededColumns(const Path& file, const Columns& columns) {
-    const std::vector<RowMember> needs[] = {{&ImportRow::psid, &ImportRow::stateid},
-                                            {&ImportRow::grade},
-                                            {&ImportRow::reading},
-                                            {&ImportRow::math}};
+void requireNeededColumns(const Path& file, const Columns& columns, const NeededColumns& needs) {
     Row missing;
     for (const auto& anyOf : needs) {
         if (const Row titles = missingTitles(columns, anyOf); !titles.empty()) {
@@ -55,23 +52,42 @@ void requireNeededColumns(const Path& file, const Columns& columns) {
     }
 }
 
-Columns placedByTitles(const Path& file, const Columns& usual, const DelimitedLine& firstLine) {
+// None, if the line holds none of the titles.
+std::optional<Columns> placedByTitles(const Path& file, const Layout& layout,
+                                      const DelimitedLine& firstLine) {
     Row titles;
     std::ranges::transform(firstLine.cells, std::back_inserter(titles), bareTitle);
 
-    Columns placed = usual;
+    Columns placed = layout.columns;
     for (FileColumn& column : placed) {
         const std::size_t position = positionOf(column.title, titles);
         column.position = position != 0 ? position : positionOf(column.olderTitle, titles);
     }
     if (std::ranges::all_of(placed, [](const FileColumn& each) { return each.position == 0; })) {
-        return usual;
+        return std::nullopt;
     }
-    requireNeededColumns(file, placed);
+    for (FileColumn& column : placed) {
+        if (positionOf(column.unlessTitled, titles) != 0) {
+            column.position = 0;
+        }
+    }
+    requireNeededColumns(file, placed, layout.needs);
     return placed;
 }
 
+bool isEmpty(const ImportRow& row, RowMember member) {
+    return textOf(row, member).empty();
+}
+
 } // namespace
+
+const NeededColumns& publishersNeeds() {
+    static const NeededColumns needs{{&ImportRow::psid, &ImportRow::stateid},
+                                     {&ImportRow::grade},
+                                     {&ImportRow::reading},
+                                     {&ImportRow::math}};
+    return needs;
+}
 
 Layout districtLayout(FileForm form, const std::vector<RowMember>& scores) {
     Layout layout{form,
@@ -108,7 +124,9 @@ void readRows(const Path& file, const Layout& layout,
     const auto visitRow = [&](const auto& cellOf) {
         ImportRow row;
         for (const FileColumn& column : columns) {
-            fill(row, column.member, cellOf(column));
+            if (!column.standsIn || isEmpty(row, column.member)) {
+                fill(row, column.member, cellOf(column));
+            }
         }
         visit(row);
     };
@@ -119,14 +137,19 @@ void readRows(const Path& file, const Layout& layout,
         });
         return;
     }
-    bool atTitles = layout.form == FileForm::Csv;
+    bool atTitles = layout.form == FileForm::Csv || layout.form == FileForm::CommasPerhapsTitled;
     const Separator separator = layout.form == FileForm::Tabs ? Separator::Tab : Separator::Comma;
     readDelimited(file, separator, [&](const DelimitedLine& line) {
         if (std::exchange(atTitles, false)) {
-            columns = placedByTitles(file, layout.columns, line);
-        } else {
-            visitRow([&](const FileColumn& each) { return line.cell(each.position); });
+            if (std::optional<Columns> placed = placedByTitles(file, layout, line)) {
+                columns = std::move(*placed);
+                return;
+            }
+            if (layout.form == FileForm::Csv) {
+                return;
+            }
         }
+        visitRow([&](const FileColumn& each) { return line.cell(each.position); });
     });
 }
 

@@ -14,6 +14,9 @@ enum class FileForm {
     /// Commas, under a first line that is no row. Publishers move their columns from year to year,
     /// so each is sought by its title; the positions serve when that line has none of the titles.
     Csv,
+    /// Commas, perhaps under a line of titles. A first line that holds none of them is a row, and
+    /// the positions serve.
+    CommasPerhapsTitled,
     FixedWidth,
 };
 
@@ -23,11 +26,23 @@ struct FileColumn {
     std::string_view title;      ///< case, blanks and underscores do not count
     std::string_view olderTitle; ///< sought when the file lacks `title`
     std::size_t width = 0;       ///< at fixed width only
+
+    /// Fills its member only in a row where the columns before it left that member empty.
+    bool standsIn = false;
+    /// Not read from a file that has a column of this title.
+    std::string_view unlessTitled;
 };
+
+/// What a file with titles can't do without: a column of each group.
+using NeededColumns = std::vector<std::vector<RowMember>>;
+
+/// A publisher's file needs an ID of either kind, the grade and the scores.
+const NeededColumns& publishersNeeds();
 
 struct Layout {
     FileForm form;
     std::vector<FileColumn> columns;
+    NeededColumns needs = publishersNeeds();
 };
 
 /// A district's own file: ID, first name, last name, grade, school, an unused date, and `scores`.
@@ -40,8 +55,8 @@ FileColumn fixedAt(std::size_t start, std::size_t width, RowMember member);
 /// `scores` of one of them. Its one ID serves as either key.
 Layout rvrsidesi(const std::vector<FileColumn>& scores);
 
-/// Visits the file's rows in order. A CSV file that has some of the titles, but lacks the grade, a
-/// score or both IDs, is a Failure.
+/// Visits the file's rows in order. A file that has some of the titles, but lacks a needed column,
+/// is a Failure.
 void readRows(const Path& file, const Layout& layout, const std::function<void(ImportRow&)>& visit);
 
 } // namespace zarn

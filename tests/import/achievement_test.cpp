@@ -9,7 +9,8 @@ using testing::UnorderedElementsAre;
 
 const std::string starTitles = "StudentIdentifier,StudentStateID,CurrentGrade,PercentileRank\n";
 const std::string iReadyTitles = "Student ID,Student Grade,Completion Date,Percentile\n";
-const std::string mapTitles = "TermName,StudentFirstName,StudentID,Grade,Course,TestPercentile\n";
+const std::string mapTitles =
+    "TermName,StudentFirstName,StudentID,Grade,Subject,Course,TestPercentile\n";
 
 class Achievement : public ImportTest {
 protected:
@@ -117,6 +118,10 @@ TEST_F(Achievement, IReadyKeepsTheScoredRowsOfItsSeason) {
     EXPECT_THAT(monthsOf(ireadyfimport), ElementsAre(7, 8, 9, 10));
     EXPECT_THAT(monthsOf(ireadywimport), ElementsAre(0, 1, 2, 11, 12));
     EXPECT_THAT(monthsOf(ireadysimport), ElementsAre(2, 3, 4, 5, 6));
+
+    const Path undated = file("Student ID,Student Grade,Percentile\n12,4,71\n");
+    EXPECT_THAT(failureOf([&] { load(ireadywimport, undated); }),
+                HasSubstr("has no column \"Completion Date\"."));
 }
 
 TEST_F(Achievement, ReadingRowsOutlastARestartAndMergeIntoTheFirstMathRow) {
@@ -169,11 +174,16 @@ TEST_F(Achievement, ADeclinedLoadLeavesNoRowsButACancelledOneLeavesTheEarlier) {
 
 TEST_F(Achievement, MapJoinsTheSubjectsAndListsAKeylessReadingScoreAsOne) {
     values.serve = "No";
-    import(mapfcsvc, file(mapTitles + "Fall,,1001,4,Reading,60\nFall,,1001,4,Math K-12,71\n"
-                                      "Winter,,1001,4,Math K-12,72\nWinter,,1001,4,Reading,61\n"
-                                      "Fall,,1002,4,Reading,62\nFall,,1002,4,Algebra 1,10\n"
-                                      "Fall,,1003,4,math,11\nTermName,,1003,4,Math,12\n"
-                                      "Fall,Ann,-5,4,Reading,63\nFall,Bo,,4,Math K-12,73\n"));
+    import(mapfcsvc,
+           file(mapTitles + "Fall,,1001,4,Language Arts,Reading,60\n"
+                            "Fall,,1001,4,Mathematics,Math K-12,71\n"
+                            "Winter,,1001,4,Mathematics,Math K-12,72\n"
+                            "Winter,,1001,4,Language Arts,Reading,61\n"
+                            "Fall,,1002,4,Language Arts,Reading,62\n"
+                            "Fall,,1002,4,Language Arts,Language Usage,10\n"
+                            "Fall,,1003,4,,math,11\nTermName,,1003,4,Mathematics,Math,12\n"
+                            "Fall,Ann,-5,4,Language Arts,Reading,63\n"
+                            "Fall,Bo,,4,Mathematics,Math K-12,73\n"));
     EXPECT_THAT(resultsOf(1), UnorderedElementsAre("61/71 10/20/2025", "/72 10/20/2025"));
     EXPECT_THAT(resultsOf(2), ElementsAre("62/ 10/20/2025"));
     EXPECT_THAT(resultsOf(3), ElementsAre());
@@ -184,8 +194,38 @@ TEST_F(Achievement, MapJoinsTheSubjectsAndListsAKeylessReadingScoreAsOne) {
     EXPECT_EQ(values.serve, "N/A");
 }
 
+TEST_F(Achievement, MapTellsTheSubjectByTheMeasureOrElseBySubjectAndCourse) {
+    const std::string newer = "StudentID,Grade,Subject,Course,TestPercentile\n"
+                              "1001,4,Language Arts,Reading,60\n";
+    const std::string older = "StudentID,Grade,MeasurementScale,TestPercentile\n"
+                              "1001,4,Reading,60\n";
+    const std::string both = "StudentID,Grade,MeasurementScale,Subject,Course,TestPercentile\n"
+                             "1001,4,Reading,,,60\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {newer + "1002,4,Mathematics,Algebra 1,71\n", "/71"},
+        {newer + "1002,4,Math,Integrated Math I,71\n", "/71"},
+        {newer + "1002,4,Language Arts,Reading,71\n", "71/"},
+        {newer + "1002,4,Language Arts,Language Usage,71\n", ""},
+        {newer + "1002,4,Science,Science K-12,71\n", ""},
+        {older + "1002,4,Mathematics: Math K-12,71\n", "/71"},
+        {both + "1002,4,,Mathematics,Algebra 1,71\n", ""},
+    };
+    for (const auto& [text, scores] : cases) {
+        Row found;
+        for (const ImportRow& row : load(mapfcsvc, file(text)).rows) {
+            if (row.psid == 1002) {
+                found.push_back(row.reading.str() + "/" + row.math.str());
+            }
+        }
+        EXPECT_EQ(join(found, " "), scores) << text;
+    }
+    EXPECT_THAT(failureOf([&] { load(mapfcsvc, file("StudentID,Grade,TestPercentile\n")); }),
+                HasSubstr("has no column \"MeasurementScale\" or \"Course\"."));
+}
+
 TEST_F(Achievement, MapSaysWhyItImportsNothing) {
-    const Path mathOnly = file(mapTitles + "Fall,,1001,4,Math K-12,71\nFall,,,4,Reading,60\n");
+    const Path mathOnly = file(mapTitles + "Fall,,1001,4,Mathematics,Math K-12,71\n"
+                                           "Fall,,,4,Language Arts,Reading,60\n");
     EXPECT_THAT(failureOf([&] { load(mapfcsvc, mathOnly); }),
                 HasSubstr("no reading row of grade 2 or above with a PowerSchool ID"));
     EXPECT_THAT(failureOf([&] { load(mapfcsvcsi, mathOnly); }),

@@ -120,8 +120,8 @@ const Case cases[] = {
     {"2 5 6", ps, tabScores, "STAR - PowerSchool ID", "STAR Testing Date (i.e. 09/01/2024):|11/01/2024", "09/01/2026 11/01/2026 Yes", "PowerSchool ID", "STAR|STAR|PSID"},
     {"2 6 1", si, tabScores, "PARCC - State ID", "PARCC Testing Date (i.e. 04/30/2021):|09/05/2021", april, "State ID", "PARCC|PARCC|StID"},
     {"2 6 2", ps, tabScores, "PARCC - PowerSchool ID", "PARCC Testing Date (i.e. 04/30/2021):|09/05/2021", april, "PowerSchool ID", "PARCC|PARCC|PSID"},
-    {"2 7 2", si, scReady, "Date of Data for SC Ready 2025 - State ID", "SC Ready Testing Date (i.e. 05/01/2025):|08/15/2025", "05/01/2026 09/04/2026 Yes", "State ID", "SCReady|SC Ready|StID"},
-    {"2 7 3", si, scReady, "Date of Data for SC Ready 2024 - State ID", "SC Ready Testing Date (i.e. 05/01/2024):|09/04/2024", "05/01/2026 09/04/2026 Yes", "State ID", "SCReady|SC Ready|StID"},
+    {"2 7 2", si, scReady, "Date of Data for SC Ready 2025 - State ID", "SC Ready Testing Date (i.e. 05/01/2025):|08/15/2025", "05/01/2025 09/04/2026 Yes", "State ID", "SCReady|SC Ready|StID"},
+    {"2 7 3", si, scReady, "Date of Data for SC Ready 2024 - State ID", "SC Ready Testing Date (i.e. 05/01/2024):|09/04/2024", "05/01/2024 09/04/2026 Yes", "State ID", "SCReady|SC Ready|StID"},
     {"2 8 1", si, tabScores, "SB - State ID", "SB Testing Date (i.e. 04/30/2021):|09/05/2021", april, "State ID", "SB|SB|StID"},
     {"2 8 2", ps, tabScores, "SB - PowerSchool ID", "SB Testing Date (i.e. 04/30/2021):|09/05/2021", april, "PowerSchool ID", "SB|SB|PSID"},
     {"2 9 1", si, tabScores, "Stan10 - State ID", "Stan10 Testing Date (i.e. 04/30/2021):|09/05/2021", april, "State ID", "Stan10|Stan10|StID"},
@@ -225,8 +225,12 @@ protected:
 
 TEST_F(Importers, EachIsReachedFromItsMenuItemAndStoresItsResultListAndLogRow) {
     std::int64_t number = 0;
+    const Date usual = tested;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.keys);
+        // A spring of the state test takes only a date of its own year, such as its preset.
+        tested =
+            each.names.starts_with("SCReady") ? Date::parse(split(each.presets, ' ')[0]) : usual;
         const Student before{
             .psid = 1000 + number, .stateid = 7'000'000'000 + number, .grade = "4"};
         const std::int64_t key =

@@ -8,6 +8,30 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// The state's own results file, under its line of titles.
+const std::string stateTitles =
+    "testadmin,districtid,district,schoolid,stateid,psid,school,fname,lname,dob,grade,gender,"
+    "hispanic,racei,racea,raceb,racep,racew,fedreport,lunch,qdim,qdimname,qdimt,qdimvr,qdimnvm,"
+    "qdimq,qdimg,qdimdate,vnoscore,nvnoscore,vrubric1,vrubric2,vrubric3,vrubric4,vrubric5,vtotal,"
+    "nvrubric1,nvrubric2,nvrubric3,nvrubric4,nvrubric5,nvrubric6,nvrubric7,nvtotal,qualify,totalv,"
+    "totalnv,stargrade,checked,mhispanic,mracei,mracea,mraceb,mracep,mracew,phispanic,pracei,"
+    "pracea,praceb,pracep,pracew,uid";
+
+/// A line of the state's file with the cells named "title=value", under `titles`.
+std::string stateLine(const std::string& cells, const std::string& titles = stateTitles) {
+    std::map<std::string, std::string> given{
+        {"testadmin", "SP25"}, {"districtid", "15989"}, {"school", "\"Alder Elementary, Main\""}};
+    for (const std::string& cell : split(cells, ' ')) {
+        const Row pair = split(cell, '=');
+        given[pair[0]] = pair[1];
+    }
+    Row line;
+    for (const std::string& title : split(titles, ',')) {
+        line.push_back(given[title]);
+    }
+    return join(line, ",") + "\n";
+}
+
 class Performance : public ImportTest {
 protected:
     std::vector<std::int64_t> listedIds() const {
@@ -78,6 +102,67 @@ TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
     EXPECT_EQ(fetch(unchanged).gtstatus, "No");
     EXPECT_EQ(fetch(unchanged).ptp.date, tested);
     EXPECT_THAT(listedIds(), ElementsAre(6, 1, 0));
+}
+
+TEST_F(Performance, TheStatesOwnFileIsReadByItsTitles) {
+    const RecordId byAptitude = add({.psid = 1, .grade = "2"});
+    const RecordId byAchievement = add({.psid = 2, .grade = "4"});
+    const RecordId unflagged = add({.psid = 3, .grade = "5"});
+    const RecordId sixth = add({.psid = 4, .grade = "6"});
+    const RecordId unscored = add({.psid = 5, .grade = "3"});
+    values.serve = "Yes";
+    import(ptaimport,
+           file(stateTitles + "\n" +
+                stateLine("psid=1 lname=Lee grade=2 vtotal=16 nvtotal=12 totalv=16 totalnv=12 "
+                          "qualify=V qdim=A qdimname=CogAT qdimt=0 qdimvr=97 qdimnvm=88 "
+                          "qdimq=90 qdimg=2 qdimdate=8/20/2024 stargrade=2") +
+                stateLine("psid=2 stargrade=4 vtotal=20 nvtotal=25 qualify=BOTH qdim=B "
+                          "qdimname=SCReady qdimvr=700 qdimnvm=690 qdimg=3 qdimdate=5/1/2024") +
+                stateLine("psid=3 grade=5 totalv=14 totalnv=18") +
+                stateLine("psid=4 grade=6 vtotal=12 nvtotal=12 qualify=NV qdim=A") +
+                stateLine("psid=5 grade=3 qualify=V qdim=A") +
+                stateLine("psid=1 grade=2 vtotal=9 nvtotal=9")));
+
+    const Student a = fetch(byAptitude);
+    EXPECT_EQ(a.ptp, (TaskResult{"16", "12", "2", tested}));
+    EXPECT_EQ(std::tie(a.gtstatus, a.gtserve, a.dcname, a.daname, a.datot, a.dav, a.danv, a.daq,
+                       a.dag, a.dad),
+              std::tuple("GT-AC", "Yes", "PTA Pri", "CogAT", "", "97", "88", "90", "2",
+                         Date(2024, 8, 20)));
+    const Student b = fetch(byAchievement);
+    EXPECT_EQ(b.pti, (TaskResult{"20", "25", "4", tested}));
+    EXPECT_EQ(std::tie(b.gtstatus, b.dcname, b.dbname, b.dber, b.dbm, b.dbd),
+              std::tuple("GT-BC", "PTA Int", "SCReady", "700", "690", Date(2024, 5, 1)));
+    EXPECT_EQ(fetch(unflagged).pti, (TaskResult{"14", "18", "5", tested}));
+    EXPECT_FALSE(fetch(unflagged).isGifted());
+    EXPECT_EQ(fetch(sixth).pti, TaskResult());
+    EXPECT_EQ(fetch(unscored).ptp, TaskResult());
+    EXPECT_THAT(listedIds(), ElementsAre(1, 4));
+    EXPECT_EQ(store.notfnd.all().at(0).school, "Alder Elementary, Main");
+
+    // Without "qual" the correction pass would find no row to apply.
+    run(ptaimportfix, [&](User& user) {
+        user.chooseFile(
+            file(stateTitles + ",qual\n" +
+                 stateLine("psid=5 qdim=A qdimname=NGAT qdimvr=95 qual=1", stateTitles + ",qual") +
+                 stateLine("psid=3 qdim=A qdimname=NGAT qdimvr=95 qual=0", stateTitles + ",qual")));
+        user.press("Esc t Enter");
+    });
+    EXPECT_EQ(fetch(unscored).gtstatus, "GT-AC");
+    EXPECT_EQ(fetch(unscored).dav, "95");
+    EXPECT_FALSE(fetch(unflagged).isGifted());
+}
+
+TEST_F(Performance, AFileWithTitlesNeedsItsIdAndAScore) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"stateid,lname,grade,vtotal,nvtotal\n9,A,3,10,10\n", "has no column \"psid\"."},
+        {"psid,lname,grade,qualify\n1,A,3,V\n",
+         "has no column \"vtotal\" or \"totalv\" or \"nvtotal\" or \"totalnv\"."},
+    };
+    for (const auto& [text, why] : cases) {
+        EXPECT_THAT(failureOf([&] { load(ptaimport, file(text)); }), HasSubstr(why));
+    }
+    EXPECT_EQ(load(ptaimport, file("psid,lname,grade,totalnv\n1,A,3,10\n")).rows.size(), 1U);
 }
 
 TEST_F(Performance, WithoutATaskDateOnlyTheDifferingRowsAreListed) {

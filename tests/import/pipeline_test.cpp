@@ -43,6 +43,14 @@ TEST_F(Pipeline, TheDateScreenRefusesADateThatWouldWipeTheResults) {
             EXPECT_EQ(user.title() == "Open", importer == &ptaimport);
         });
     }
+    run(scready24, [&](User& user) {
+        user.type("05012025");
+        user.click("OK");
+        EXPECT_THAT(user.line(), HasSubstr("scores of spring 2024"));
+        user.type("04152024");
+        user.click("OK");
+        EXPECT_EQ(user.title(), "Open");
+    });
 }
 
 TEST_F(Pipeline, EveryWayOutBeforeTLeavesTheDataAndKeepsWhatWasTyped) {

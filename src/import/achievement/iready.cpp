@@ -4,8 +4,11 @@
 namespace zarn {
 namespace {
 
-// Both subjects' diagnostic exports have the same columns.
+// Both subjects' diagnostic exports have the same columns. Without its date a row can't be told
+// to its season, so a file with titles must have that column.
 Layout diagnosticLayout(RowMember percentile) {
+    NeededColumns needs = publishersNeeds();
+    needs.push_back({&ImportRow::date});
     return {FileForm::Csv,
             {
                 {&ImportRow::lname, 1, "Last Name"},
@@ -17,7 +20,8 @@ Layout diagnosticLayout(RowMember percentile) {
                 {&ImportRow::stateid, 11, "Student State ID"},
                 {&ImportRow::date, 24, "Completion Date"},
                 {percentile, 34, "Percentile"},
-            }};
+            },
+            needs};
 }
 
 // Some districts give i-Ready the State ID as its student ID, and no State ID beside it.

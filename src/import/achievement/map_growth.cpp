@@ -7,8 +7,16 @@
 namespace zarn {
 namespace {
 
+// A newer file names courses, not measures: "Algebra 1" and "Geometry" are math too.
+void takeMeasure(ImportRow& row) {
+    if (row.subject.empty()) {
+        row.subject = row.area.beginsWith("Math") ? Mark("Mathematics") : row.course;
+    }
+}
+
 // The file has a row for each student and subject, and one percentile column for all subjects.
 bool isReadingOrMath(ImportRow& row, const Importer& importer) {
+    takeMeasure(row);
     row.stateid = std::max<std::int64_t>(row.stateid, 0);
     row.psid = std::max<std::int64_t>(row.psid, 0);
     if (isReadingRow(row)) {
@@ -39,7 +47,8 @@ void listFirstNameAfterComma(NotFound& entry, const ImportRow& row, const Progra
     entry.name2 = ", " + row.fname;
 }
 
-/// `mapcsvc`, the combined file. Its "Subject" can't tell reading from language usage.
+/// `mapcsvc`, the combined file. The measure is the older files' "MeasurementScale"; newer ones
+/// have "Subject", which can't tell reading from language usage, and "Course" beside it.
 const Layout mapcsvc{FileForm::Csv,
                      {
                          {&ImportRow::term, 1, "TermName"},
@@ -49,9 +58,22 @@ const Layout mapcsvc{FileForm::Csv,
                          {&ImportRow::psid, 9, "StudentID"},
                          {&ImportRow::stateid, 10, "Student_StateID"},
                          {&ImportRow::grade, 15, "Grade"},
-                         {&ImportRow::subject, 18, "Course", "MeasurementScale"},
+                         {&ImportRow::subject, 18, "MeasurementScale"},
+                         {.member = &ImportRow::area,
+                          .position = 0,
+                          .title = "Subject",
+                          .unlessTitled = "MeasurementScale"},
+                         {.member = &ImportRow::course,
+                          .position = 0,
+                          .title = "Course",
+                          .unlessTitled = "MeasurementScale"},
                          {&ImportRow::math, 33, "TestPercentile"},
-                     }};
+                     },
+                     [] {
+                         NeededColumns needs = publishersNeeds();
+                         needs.push_back({&ImportRow::subject, &ImportRow::course});
+                         return needs;
+                     }()};
 
 const Family combinedFile{
     .layout = mapcsvc,

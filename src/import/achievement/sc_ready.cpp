@@ -42,21 +42,26 @@ const Family springFile{
     .report = reportOf({{"ELA", &NotFound::er}, {"Math", &NotFound::m}}),
 };
 
-Importer ofSpring(std::string_view title, std::string_view testPrompt,
+// A result is judged on the cuts of its own year, so each spring's scores are dated in it.
+Importer ofSpring(int year, std::string_view title, std::string_view testPrompt,
                   std::string_view servicesExample) {
     return {.family = springFile,
             .key = Key::StateId,
             .title = title,
-            .dates = {testPrompt, servicesExample, {5, 1}, {9, 4}},
+            .dates = {.testPrompt = testPrompt,
+                      .servicesExample = servicesExample,
+                      .testDate = {5, 1},
+                      .servicesDate = {9, 4},
+                      .testYear = year},
             .testName = "SCReady",
             .logName = "SC Ready"};
 }
 
 } // namespace
 
-const Importer scready25 = ofSpring("Date of Data for SC Ready 2025 - State ID",
+const Importer scready25 = ofSpring(2025, "Date of Data for SC Ready 2025 - State ID",
                                     "SC Ready Testing Date (i.e. 05/01/2025):", "08/15/2025");
-const Importer scready24 = ofSpring("Date of Data for SC Ready 2024 - State ID",
+const Importer scready24 = ofSpring(2024, "Date of Data for SC Ready 2024 - State ID",
                                     "SC Ready Testing Date (i.e. 05/01/2024):", "09/04/2024");
 
 } // namespace zarn

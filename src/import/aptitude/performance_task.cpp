@@ -12,27 +12,33 @@
 namespace zarn {
 namespace {
 
-/// `star08`, the results file.
-const Layout star08{FileForm::Commas,
-                    {
-                        {&ImportRow::psid, 1},
-                        {&ImportRow::lname, 2},
-                        {&ImportRow::fname, 3},
-                        {&ImportRow::school, 4},
-                        {&ImportRow::grade, 5},
-                        {&ImportRow::verbal, 6},
-                        {&ImportRow::nonverbal, 7},
-                        {&ImportRow::qualified, 8},
-                        {&ImportRow::qdim, 9},
-                        {&ImportRow::qdimname, 10},
-                        {&ImportRow::qdimt, 11},
-                        {&ImportRow::qdimvr, 12},
-                        {&ImportRow::qdimnvm, 13},
-                        {&ImportRow::qdimq, 14},
-                        {&ImportRow::qdimg, 15},
-                        {&ImportRow::qdimdate, 16},
-                        {&ImportRow::qual, 17},
-                    }};
+/// `star08`, the results file. The state's own has a line of titles, under which the columns are
+/// found; a file without one has them in this order. Our own field names serve as titles too.
+const Layout star08{
+    FileForm::CommasPerhapsTitled,
+    {
+        {&ImportRow::psid, 1, "psid"},
+        {&ImportRow::lname, 2, "lname"},
+        {&ImportRow::fname, 3, "fname"},
+        {&ImportRow::school, 4, "school"},
+        {&ImportRow::grade, 5, "grade", "pt_g"},
+        {.member = &ImportRow::grade, .position = 0, .title = "stargrade", .standsIn = true},
+        {&ImportRow::verbal, 6, "vtotal", "pt_v"},
+        {.member = &ImportRow::verbal, .position = 0, .title = "totalv", .standsIn = true},
+        {&ImportRow::nonverbal, 7, "nvtotal", "pt_nv"},
+        {.member = &ImportRow::nonverbal, .position = 0, .title = "totalnv", .standsIn = true},
+        {&ImportRow::qualified, 8, "qualify", "qualified"},
+        {&ImportRow::qdim, 9, "qdim"},
+        {&ImportRow::qdimname, 10, "qdimname"},
+        {&ImportRow::qdimt, 11, "qdimt"},
+        {&ImportRow::qdimvr, 12, "qdimvr"},
+        {&ImportRow::qdimnvm, 13, "qdimnvm"},
+        {&ImportRow::qdimq, 14, "qdimq"},
+        {&ImportRow::qdimg, 15, "qdimg"},
+        {&ImportRow::qdimdate, 16, "qdimdate"},
+        {&ImportRow::qual, 17, "qual"},
+    },
+    {{&ImportRow::psid}, {&ImportRow::verbal, &ImportRow::nonverbal}}};
 
 template <class Summary>
 void takeIfGiven(Summary& summary, const Score& score) {
