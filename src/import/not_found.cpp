@@ -97,7 +97,7 @@ void notfndstar(Context& context, const Row& source) {
     preview(context, source,
             {"Performance Task - Students Not Found",
              {school, name, idColumn(Key::PowerSchoolId), grade, score("V", &NotFound::v, 4),
-              score("NV", &NotFound::nv, 4), score("Qual", &NotFound::qualified),
+              score("NV", &NotFound::nv, 4), score("Qual", &NotFound::qualified, 6),
               score("Dim", &NotFound::qdim), shows("Test", 9, &NotFound::qdimname),
               score("Total", &NotFound::qdimt), score("V or\nRead", &NotFound::qdimvr, 6),
               score("NV or\nMath", &NotFound::qdimnvm, 6), score("Q", &NotFound::qdimq, 4),
