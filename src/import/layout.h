@@ -10,7 +10,6 @@ namespace zarn {
 
 enum class FileForm {
     Tabs,
-    Commas,
     /// Commas, under a first line that is no row. Publishers move their columns from year to year,
     /// so each is sought by its title; the positions serve when that line has none of the titles.
     Csv,

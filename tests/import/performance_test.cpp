@@ -113,9 +113,9 @@ TEST_F(Performance, TheStatesOwnFileIsReadByItsTitles) {
     values.serve = "Yes";
     import(ptaimport,
            file(stateTitles + "\n" +
-                stateLine("psid=1 lname=Lee grade=2 vtotal=16 nvtotal=12 totalv=16 totalnv=12 "
+                stateLine("psid=1 lname=Lee grade=2 vtotal=16 nvtotal=12 totalv=5 totalnv=5 "
                           "qualify=V qdim=A qdimname=CogAT qdimt=0 qdimvr=97 qdimnvm=88 "
-                          "qdimq=90 qdimg=2 qdimdate=8/20/2024 stargrade=2") +
+                          "qdimq=90 qdimg=2 qdimdate=8/20/2024 stargrade=4") +
                 stateLine("psid=2 stargrade=4 vtotal=20 nvtotal=25 qualify=BOTH qdim=B "
                           "qdimname=SCReady qdimvr=700 qdimnvm=690 qdimg=3 qdimdate=5/1/2024") +
                 stateLine("psid=3 grade=5 totalv=14 totalnv=18") +
