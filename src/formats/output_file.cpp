@@ -9,6 +9,13 @@ Failure notWritten(const Path& file, const std::string& reason) {
     return fileFailure(file, "could not be written (" + reason + ").");
 }
 
+// Qt calls a full disk a resource error where the system names it, as Linux does; a resource error
+// in opening is too many open files. Elsewhere the room left tells, while the unfinished file
+// still takes its share.
+bool isFull(const QFileDevice& device, const Path& file) {
+    return (device.isOpen() && device.error() == QFileDevice::ResourceError) || isNearlyFull(file);
+}
+
 } // namespace
 
 OutputFile::OutputFile(const Path& path)
@@ -40,8 +47,19 @@ void OutputFile::overwrite(std::size_t offset, std::string_view bytes) {
 }
 
 void OutputFile::flush() {
-    check(file_.write(pending_.data(), std::ssize(pending_)) == std::ssize(pending_));
+    writeFully(file_, pending_);
     pending_.clear();
+}
+
+void OutputFile::writeFully(QFileDevice& device, std::string_view bytes) const {
+    // A write that stops short has met a full disk, but only the next one hears why.
+    while (!bytes.empty()) {
+        const qint64 written = device.write(bytes.data(), std::ssize(bytes));
+        if (written <= 0) {
+            throw failure(device);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
 void OutputFile::commit() {
@@ -49,7 +67,10 @@ void OutputFile::commit() {
     check(file_.commit());
 }
 
-Failure OutputFile::failure(const QIODevice& device) const {
+Failure OutputFile::failure(const QFileDevice& device) const {
+    if (isFull(device, path_)) {
+        return fileFailure(path_, "could not be written: the disk is full.");
+    }
     return notWritten(path_, device.errorString().toStdString());
 }
 

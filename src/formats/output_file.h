@@ -37,8 +37,13 @@ public:
 
     void commit();
 
-    /// That this file could not be written, because of what went wrong on `device`.
-    Failure failure(const QIODevice& device) const;
+    /// Writes all of `bytes` to `device`, which must be unbuffered: this file, or one that it is
+    /// made from. Fails as this file.
+    void writeFully(QFileDevice& device, std::string_view bytes) const;
+
+    /// That this file could not be written, because of what went wrong on `device`: this file or
+    /// one that it is made from.
+    Failure failure(const QFileDevice& device) const;
 
 private:
     void check(bool succeeded) const;

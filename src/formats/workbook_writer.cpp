@@ -9,7 +9,8 @@ namespace zarn {
 WorkbookWriter::WorkbookWriter(const Path& file, std::vector<Column> columns)
     : output_(file), columns_(std::move(columns)), encoder_(columns_), sheets_(1),
       cellFile_(QString::fromStdString(pathText(file) + ".XXXXXX")) {
-    if (!cellFile_.open()) {
+    // Unbuffered, so that a full disk is found by the write that meets it.
+    if (!static_cast<QFile&>(cellFile_).open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         throw output_.failure(cellFile_);
     }
 }
@@ -54,10 +55,7 @@ void WorkbookWriter::finish() {
 }
 
 void WorkbookWriter::setCellsAside() {
-    if (cellFile_.write(cells_.data(), std::ssize(cells_)) != std::ssize(cells_) ||
-        !cellFile_.flush()) {
-        throw output_.failure(cellFile_);
-    }
+    output_.writeFully(cellFile_, cells_);
     cells_.clear();
 }
 

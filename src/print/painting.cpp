@@ -66,10 +66,17 @@ void writePdf(const Report& report, const PageIndexes& pages, const Path& file) 
     writer.setTitle(QString::fromStdString(report.title));
     writer.setPageLayout(paperFor(report));
     QPainter painter;
-    if (!output.open(QIODevice::WriteOnly) || !painter.begin(&writer) ||
-        !paintPages(painter, writer, report, pages) || !painter.end() || !output.commit()) {
-        throw Failure(pathText(file) +
-                      " could not be written: " + output.errorString().toStdString() + ".");
+    const bool painted = output.open(QIODevice::WriteOnly) && painter.begin(&writer) &&
+                         paintPages(painter, writer, report, pages) && painter.end() &&
+                         output.flush() && output.error() == QFileDevice::NoError;
+    // Asked before the commit, which forgets why a write failed and removes the unfinished file.
+    // As in formats/output_file.cpp, Linux names a full disk, and elsewhere the room left tells.
+    const bool full =
+        !painted &&
+        ((output.isOpen() && output.error() == QFileDevice::ResourceError) || isNearlyFull(file));
+    if (!painted || !output.commit()) {
+        throw Failure(pathText(file) + " could not be written: " +
+                      (full ? "the disk is full" : output.errorString().toStdString()) + ".");
     }
 }
 

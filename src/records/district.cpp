@@ -31,6 +31,14 @@ DistrictNumber normalisedDistrictNumber(const DistrictNumber& typed) {
     return std::string(head) + "-" + std::string(left(number, 4).substr(head.size()));
 }
 
+bool isDistrictNumber(const DistrictNumber& number) {
+    const std::string_view text = number;
+    const auto isDigit = [](char character) { return character >= '0' && character <= '9'; };
+    return text == unsetDistrictNumber ||
+           (text.size() == 5 && isDigit(text[0]) && isDigit(text[1]) && text[2] == '-' &&
+            isDigit(text[3]) && isDigit(text[4]));
+}
+
 std::string formAAbbreviation(const DistrictNumber& number) {
     for (const Row& row : shippedRows(shipped::distname)) {
         if (number == row[0]) {

@@ -28,6 +28,10 @@ struct District {
 /// Puts the hyphen into a number typed without one: 4012 is 40-12 and 401 is 04-01.
 DistrictNumber normalisedDistrictNumber(const DistrictNumber& typed);
 
+/// Whether `number` is two digits, a hyphen and two digits, or "XX-XX" while the district is not
+/// set. School codes begin with it.
+bool isDistrictNumber(const DistrictNumber& number);
+
 /// The abbreviation that the state gives the district; "ZZZ" for one that is not listed.
 std::string formAAbbreviation(const DistrictNumber& number);
 

@@ -28,6 +28,18 @@ void Prompt::advanceFrom(Control& control) {
     }
 }
 
+namespace {
+
+// Every row that the import stores is stamped with the date. Without one, a roster's students would
+// all look gone at the next move to Left District, and referrals would fall off their lists.
+std::string objectionToNoDate(const Value& value) {
+    return std::get<Date>(value).empty() ? "The date of data is stamped on every imported row, so "
+                                           "it can't be empty. Esc takes back what you typed."
+                                         : "";
+}
+
+} // namespace
+
 bool isYes(std::string_view answer) {
     return answer.starts_with('Y') || answer.starts_with('y');
 }
@@ -37,7 +49,8 @@ void testdate(Context& context) {
     Prompt prompt(context, "Date of Data");
     prompt.body().heading("Date of Data");
     prompt.body().note("Enter the date that the data in the file stands for.");
-    prompt.body().row("Date", prompt.entry(context.values.tstname_d));
+    prompt.body().row("Date",
+                      prompt.entry(context.values.tstname_d, {.objection = objectionToNoDate}));
     prompt.ask();
 }
 

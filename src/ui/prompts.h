@@ -29,8 +29,9 @@ private:
 
 bool isYes(std::string_view answer);
 
-/// The date-of-data prompt: presets `tstname_d` to today and lets the user change it. It can't be
-/// cancelled; the import goes on with whatever it leaves there.
+/// The date-of-data prompt: presets `tstname_d` to today and lets the user change it, though never
+/// to an impossible or an empty date. It can't be cancelled; the import goes on with the date that
+/// it leaves there.
 void testdate(Context& context);
 
 /// The completion dialog, for a bulk operation that has succeeded.

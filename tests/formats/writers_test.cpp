@@ -158,10 +158,24 @@ TEST_F(WritersTest, AFailedWriteNamesTheFileAndLeavesTheEarlierFilesWhole) {
             const FileSizeLimit full(limit);
             work();
         };
-        EXPECT_THAT(writeToFullDisk,
-                    ThrowsMessage<Failure>(StartsWith(name + " could not be written (")));
+        EXPECT_THAT(writeToFullDisk, ThrowsMessage<Failure>(StartsWith(
+                                         name + " could not be written (File too large).")));
         EXPECT_EQ(allFiles(), before) << name;
     }
+}
+
+TEST_F(WritersTest, AFullDiskIsSaidToBeFull) {
+    // The system's own full disk, where it has one.
+    const Path device = "/dev/full";
+    QFile full(QString::fromStdString(pathText(device)));
+    if (!std::filesystem::is_character_file(device) ||
+        !full.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        GTEST_SKIP() << "This system has no device that is always full.";
+    }
+    const OutputFile output(folder / "out.xls");
+    EXPECT_THAT([&] { output.writeFully(full, "cells"); },
+                ThrowsMessage<Failure>(
+                    "out.xls could not be written: the disk is full. Nothing was changed."));
 }
 
 TEST_F(WritersTest, RefusesAPlaceThatCannotTakeTheFile) {

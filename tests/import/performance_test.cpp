@@ -70,6 +70,38 @@ TEST_F(Performance, AGpaGoesToEveryStudentOfItsIdAndNeverBlanksAnEarlierOne) {
     EXPECT_EQ(fetch(absent).gtstatus, "No");
 }
 
+TEST_F(Performance, AGpaOffTheFourPointScaleIsListedAndLeavesTheEarlierOne) {
+    const auto gpaOf = [&](RecordId id) {
+        const Student student = fetch(id);
+        return std::tuple(student.pd_gr.str(), student.pd_g.str(), student.pd_gr_d);
+    };
+    const auto earlierGpa = std::tuple("3.10", "5", earlier);
+    const RecordId percentage = add({.psid = 1, .grade = "6", .aptitude = {highVerbal}});
+    const RecordId above =
+        add({.psid = 2, .grade = "6", .pd_gr = "3.10", .pd_g = "5", .pd_gr_d = earlier});
+    const RecordId below =
+        add({.psid = 3, .grade = "6", .pd_gr = "3.10", .pd_g = "5", .pd_gr_d = earlier});
+    const RecordId top = add({.psid = 4, .grade = "6", .aptitude = {highVerbal}});
+    run(gpah, [&](User& user) {
+        openReview(user, file("1\t\tPercent\t6\t\t85\n2\t\tAbove\t6\t\t4.01\n"
+                              "3\t\tBelow\t6\t\t-1\n4\t\tTop\t6\t\t4.00\n"));
+        user.press("Esc t Enter");
+        std::vector<Row> listed;
+        for (const Row& row : user.previewRows()) {
+            listed.push_back({row[1], row[4]});
+        }
+        EXPECT_THAT(listed,
+                    ElementsAre(Row{"Percent", "85"}, Row{"Above", "4.01"}, Row{"Below", "-1"}));
+        EXPECT_THAT(user.previewText(), HasSubstr("a GPA above 4.00 or below 0"));
+    });
+    EXPECT_EQ(gpaOf(percentage), std::tuple("", "", Date()));
+    EXPECT_EQ(fetch(percentage).gtstatus, "Met-A");
+    EXPECT_EQ(gpaOf(above), earlierGpa);
+    EXPECT_EQ(gpaOf(below), earlierGpa);
+    EXPECT_EQ(fetch(top).pd_gr, "4.00");
+    EXPECT_EQ(fetch(top).gtstatus, "GT-AC");
+}
+
 TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
     const RecordId byAptitude = add({.psid = 1, .grade = "3"});
     const RecordId byAchievement = add({.psid = 2, .grade = "5"});

@@ -6,6 +6,7 @@
 namespace zarn {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -44,6 +45,42 @@ TEST_F(SetUpScreens, ADistrictThatCannotBeStoredChangesNoValue) {
         EXPECT_THAT(user.line(), HasSubstr("Nothing was changed."));
     });
     EXPECT_EQ(values.disnum, "12-34");
+}
+
+TEST_F(SetUpScreens, ReturnRefusesADistrictIdOrAYearThatIsASlipAndTheCloseBoxKeepsNone) {
+    const District before = *store.district();
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[]{
+        {"District ID", "ab", "The District ID \"ab\" is not two digits, a hyphen and two"},
+        {"District ID", "40-1", "\"40-1\" is not"},
+        {"District ID", "xx-xx", "\"xx-xx\" is not"},
+        {"District ID", "", "\"\" is not"},
+        {"Form A Year", "", "The Form A year has four digits, such as 2026."},
+        {"Form A Year", "999", "The Form A year has four digits"},
+    };
+    for (const auto& [field, typed, refusal] : cases) {
+        run(distscrn, [&](User& user) {
+            user.fill("School District", "Millbrook");
+            user.fill(field, typed);
+            user.press("Alt+R");
+            EXPECT_FALSE(user.isDone());
+            EXPECT_THAT(user.line(), HasSubstr(refusal));
+            EXPECT_EQ(user.focused(), field);
+            user.clickCloseBox();
+            EXPECT_TRUE(user.isDone());
+            EXPECT_THAT(user.line(), AllOf(HasSubstr(refusal), HasSubstr("Nothing was changed.")));
+        });
+        EXPECT_EQ(store.district(), before) << typed;
+        EXPECT_EQ(std::tie(values.district, values.disnum, values.aform),
+                  std::tuple("Example District", "12-34", 2026));
+    }
+
+    run(distscrn, [](User& user) {
+        user.fill("District ID", "XX-XX");
+        user.fill("Form A Year", "9999");
+        user.press("Alt+R");
+        EXPECT_TRUE(user.isDone());
+    });
+    EXPECT_EQ(std::tie(values.disnum, values.aform), std::tuple("XX-XX", 9999));
 }
 
 TEST_F(SetUpScreens, OnlyFinishedSchoolsJoinTheList) {

@@ -146,6 +146,25 @@ TEST_F(Kit, TheDateOfDataIsTodayUnlessChanged) {
     EXPECT_EQ(values.tstname_d, today);
 }
 
+TEST_F(Kit, TheDateOfDataIsNeverLeftEmptyOrImpossible) {
+    for (const auto& [typed, refusal] : {std::pair{"", "The date of data is stamped"},
+                                         {"02302026", "02/30/2026 is not a date"},
+                                         {"080125", "08/01/25 is not a date"}}) {
+        run(testdate, [&](User& user) {
+            user.fill("Date", typed);
+            user.press("Enter");
+            user.click("OK");
+            EXPECT_FALSE(user.isDone());
+            EXPECT_THAT(user.line(), HasSubstr(refusal));
+            user.press("Esc");
+            EXPECT_EQ(user.valueOf("Date"), today.text());
+            user.press("Enter");
+            EXPECT_TRUE(user.isDone());
+        });
+        EXPECT_EQ(values.tstname_d, today) << typed;
+    }
+}
+
 TEST_F(Kit, AMenuShowsAFailureUntilTheNextAction) {
     const auto fail = [](Context& context) {
         pleaseWait(context, [] { throw Failure("It broke."); });

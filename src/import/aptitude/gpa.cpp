@@ -18,10 +18,18 @@ bool hasIdAndGrade(ImportRow& row, const Importer&) {
     return row.psid != 0 && gradeValue(row.grade) != 0;
 }
 
-// Every student is evaluated once, with a row or without. A GPA of 0 leaves the earlier one.
+// A GPA of 0 is none. One above 4.00, such as a percentage, would qualify the student by
+// dimension C, and the student screen would refuse it; one below 0 is a slip.
+bool isOnScale(const Score& gpa) {
+    const double value = numericValue(gpa);
+    return value > 0 && value <= 4;
+}
+
+// Every student is evaluated once, with a row or without. A GPA off the scale leaves the earlier
+// one, and its row is listed.
 void storeAverages(Batch& batch) {
     changeEveryStudent(batch, [&](Student& student, ImportRow* row) {
-        if (row && numericValue(row->gpa) != 0) {
+        if (row && isOnScale(row->gpa)) {
             student.pd_gr = row->gpa;
             student.pd_g = row->grade;
             student.pd_gr_d = row->date;
@@ -53,7 +61,8 @@ void gpanotfnd(Context& context, Batch& batch) {
         .count = rows.size(),
         .entry = entry,
         .noun = std::string(unmatchedRow),
-        .closing = {{"Listed", "No student with the ID, a GPA of 0 or none, or an ID repeated"}},
+        .closing = {{"Listed", "No student with the ID, a GPA of 0 or none, a GPA above 4.00 or "
+                               "below 0, or an ID repeated"}},
     };
     showPreview(context, listReport(list));
 }
