@@ -10,25 +10,29 @@ namespace zarn {
 namespace {
 
 // ReIndex begins each school code with the number, and the year is stamped on every student
-// newly identified, so neither may be a slip. Gives the entry to put right, and why; none if
-// Return can store the record.
-std::pair<Entry*, std::string> refusal(const District& record, Entry* number, Entry* year) {
-    if (!isDistrictNumber(normalisedDistrictNumber(record.dis_num))) {
-        return {number, "The District ID \"" + std::string(trimmed(record.dis_num)) +
-                            "\" is not two digits, a hyphen and two digits, such as 40-12. Only "
-                            "XX-XX may stay until the district is set."};
+// newly identified, so neither may be a slip. Each says why it can't be stored; nothing if it can.
+std::string numberObjection(const District& record) {
+    if (isDistrictNumber(normalisedDistrictNumber(record.dis_num))) {
+        return {};
     }
-    if (record.aform < 1000) {
-        return {year, "The Form A year has four digits, such as " +
-                          std::to_string(reporting_year::formAYear) + "."};
+    return "The District ID \"" + std::string(trimmed(record.dis_num)) +
+           "\" is not two digits, a hyphen and two digits, such as 40-12. Only XX-XX may stay "
+           "until the district is set.";
+}
+
+std::string yearObjection(const District& record) {
+    if (record.aform >= 1000) {
+        return {};
     }
-    return {};
+    return "The Form A year has four digits, such as " + std::to_string(reporting_year::formAYear) +
+           ".";
 }
 
 } // namespace
 
 void distscrn(Context& context) {
-    District record = context.store.district().value_or(District{});
+    const District before = context.store.district().value_or(District{});
+    District record = before;
     record.dis_coord = trimmed(record.dis_coord);
     record.dis_fax = trimmed(record.dis_fax);
 
@@ -45,24 +49,39 @@ void distscrn(Context& context) {
     body.note("SDE Form A abbreviation : " + record.dis_fax.str());
     form.button("Return",
                 [&] {
-                    if (const auto [wrong, objection] = refusal(record, number, year); wrong) {
-                        wrong->setFocus(Qt::TabFocusReason);
-                        wrong->selectAll();
-                        form.say(objection);
-                    } else {
-                        form.finish();
+                    for (const auto& [objection, entry] :
+                         {std::pair(numberObjection(record), number),
+                          std::pair(yearObjection(record), year)}) {
+                        if (!objection.empty()) {
+                            entry->setFocus(Qt::TabFocusReason);
+                            entry->selectAll();
+                            form.say(objection);
+                            return;
+                        }
                     }
+                    form.finish();
                 },
                 {.enter = true});
     form.run();
 
-    // The close box stores as Return does, but never what Return refuses.
-    if (const auto [wrong, objection] = refusal(record, number, year); wrong) {
-        throw Failure(objection);
+    // The close box stores as Return does, but where Return would refuse the number or the year,
+    // the one stored before stays.
+    Row kept;
+    if (std::string objection = numberObjection(record); !objection.empty()) {
+        record.dis_num = before.dis_num;
+        kept.push_back(objection + " The District ID stays " + before.dis_num.str() + ".");
+    }
+    if (std::string objection = yearObjection(record); !objection.empty()) {
+        record.aform = before.aform;
+        kept.push_back(objection + " The Form A year stays " +
+                       std::to_string(std::int64_t{before.aform}) + ".");
     }
     record.dis_num = normalisedDistrictNumber(record.dis_num);
     context.store.saveDistrict(record);
     context.values.adopt(record);
+    if (!kept.empty()) {
+        throw Failure(join(kept, " "), "");
+    }
 }
 
 } // namespace zarn

@@ -59,9 +59,10 @@ TEST_F(Performance, AGpaGoesToEveryStudentOfItsIdAndNeverBlanksAnEarlierOne) {
         user.press("Esc t Enter");
         Row listed;
         for (const Row& row : user.previewRows()) {
-            listed.push_back(row[1]);
+            listed.push_back(row[1] + ": " + row[6]);
         }
-        EXPECT_THAT(listed, ElementsAre("Second", "Zero", "Stranger"));
+        EXPECT_THAT(listed,
+                    ElementsAre("Second: ID repeated", "Zero: No GPA", "Stranger: No ID Match"));
     });
     EXPECT_EQ(fetch(first).gtstatus, "GT-AC");
     EXPECT_EQ(fetch(twin).pd_gr, "3.85");
@@ -84,14 +85,19 @@ TEST_F(Performance, AGpaOffTheFourPointScaleIsListedAndLeavesTheEarlierOne) {
     const RecordId top = add({.psid = 4, .grade = "6", .aptitude = {highVerbal}});
     run(gpah, [&](User& user) {
         openReview(user, file("1\t\tPercent\t6\t\t85\n2\t\tAbove\t6\t\t4.01\n"
-                              "3\t\tBelow\t6\t\t-1\n4\t\tTop\t6\t\t4.00\n"));
+                              "3\t\tBelow\t6\t\t-1\n4\t\tTop\t6\t\t4.00\n"
+                              "4\t\tAgain\t6\t\t3\n9\t\tStranger\t6\t\t3\n2\t\tNone\t6\t\t0\n"));
         user.press("Esc t Enter");
         std::vector<Row> listed;
         for (const Row& row : user.previewRows()) {
-            listed.push_back({row[1], row[4]});
+            listed.push_back({row[1], row[4], row[6]});
         }
-        EXPECT_THAT(listed,
-                    ElementsAre(Row{"Percent", "85"}, Row{"Above", "4.01"}, Row{"Below", "-1"}));
+        EXPECT_THAT(listed, ElementsAre(Row{"Percent", "85", "Not on 4.00 scale"},
+                                        Row{"Above", "4.01", "Not on 4.00 scale"},
+                                        Row{"None", "0", "ID repeated"},
+                                        Row{"Below", "-1", "Not on 4.00 scale"},
+                                        Row{"Again", "3", "ID repeated"},
+                                        Row{"Stranger", "3", "No ID Match"}));
         EXPECT_THAT(user.previewText(), HasSubstr("a GPA above 4.00 or below 0"));
     });
     EXPECT_EQ(gpaOf(percentage), std::tuple("", "", Date()));

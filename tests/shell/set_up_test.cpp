@@ -47,8 +47,10 @@ TEST_F(SetUpScreens, ADistrictThatCannotBeStoredChangesNoValue) {
     EXPECT_EQ(values.disnum, "12-34");
 }
 
-TEST_F(SetUpScreens, ReturnRefusesADistrictIdOrAYearThatIsASlipAndTheCloseBoxKeepsNone) {
+TEST_F(SetUpScreens, ReturnRefusesADistrictIdOrAYearThatIsASlipAndTheCloseBoxKeepsTheStoredOne) {
     const District before = *store.district();
+    District named = before;
+    named.dis_name = "Millbrook";
     const std::tuple<std::string_view, std::string_view, std::string_view> cases[]{
         {"District ID", "ab", "The District ID \"ab\" is not two digits, a hyphen and two"},
         {"District ID", "40-1", "\"40-1\" is not"},
@@ -67,11 +69,14 @@ TEST_F(SetUpScreens, ReturnRefusesADistrictIdOrAYearThatIsASlipAndTheCloseBoxKee
             EXPECT_EQ(user.focused(), field);
             user.clickCloseBox();
             EXPECT_TRUE(user.isDone());
-            EXPECT_THAT(user.line(), AllOf(HasSubstr(refusal), HasSubstr("Nothing was changed.")));
+            EXPECT_THAT(user.line(), HasSubstr(refusal));
+            EXPECT_THAT(user.line(),
+                        HasSubstr(field == "District ID" ? "The District ID stays 12-34."
+                                                         : "The Form A year stays 2026."));
         });
-        EXPECT_EQ(store.district(), before) << typed;
+        EXPECT_EQ(store.district(), named) << typed;
         EXPECT_EQ(std::tie(values.district, values.disnum, values.aform),
-                  std::tuple("Example District", "12-34", 2026));
+                  std::tuple("Millbrook", "12-34", 2026));
     }
 
     run(distscrn, [](User& user) {

@@ -5,6 +5,9 @@
 #include "ui/preview.h"
 #include "ui/report_heading.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace zarn {
 namespace {
 
@@ -39,15 +42,35 @@ void storeAverages(Batch& batch) {
     });
 }
 
-/// `gpanotfnd`: the rows whose GPA was not stored, by ID. They are not kept in `notfnd`.
+// Why a row's GPA was not stored. Only the first row of an ID reaches its student.
+std::string reasonFor(const ImportRow& row, Batch& batch, bool isFirstOfId) {
+    if (!batch.store.gtdata.find(Key::PowerSchoolId, row.psid)) {
+        return std::string(noIdMatch);
+    }
+    if (!isFirstOfId) {
+        return "ID repeated";
+    }
+    return numericValue(row.gpa) == 0 ? "No GPA" : "Not on 4.00 scale";
+}
+
+/// `gpanotfnd`: the rows whose GPA was not stored, by ID, each with its reason. They are not kept
+/// in `notfnd`.
 void gpanotfnd(Context& context, Batch& batch) {
+    std::unordered_set<std::int64_t> seenIds;
+    std::unordered_map<const ImportRow*, std::string> reasons;
+    for (const ImportRow& row : batch.rows) {
+        const bool isFirstOfId = seenIds.insert(row.psid).second;
+        if (!row.matched) {
+            reasons.emplace(&row, reasonFor(row, batch, isFirstOfId));
+        }
+    }
     std::vector<ImportRow*> rows = batch.rowsBy(Key::PowerSchoolId);
     std::erase_if(rows, [](const ImportRow* row) { return row->matched; });
 
     const auto entry = [&](std::size_t index) {
         const ImportRow& row = *rows[index];
         return std::vector<Row>{{std::to_string(row.psid), row.lname, row.fname, row.grade.str(),
-                                 row.gpa.str(), row.school}};
+                                 row.gpa.str(), row.school, reasons.at(&row)}};
     };
     const PrintedList list{
         .heading = reportHeading(context.values, "GPA - Students Not Found", sourceOf(batch)),
@@ -57,7 +80,8 @@ void gpanotfnd(Context& context, Batch& batch) {
                     {"First Name", 16},
                     {"Grade", 6, Align::Centre},
                     {"GPA", 6, Align::Centre},
-                    {"School", 26}},
+                    {"School", 26},
+                    {"Reason", 16}},
         .count = rows.size(),
         .entry = entry,
         .noun = std::string(unmatchedRow),
