@@ -1,6 +1,7 @@
 #include "shell/student_groups.h"
 
 #include "records/code_tables.h"
+#include "records/reporting_year.h"
 #include "shell/field_grid.h"
 
 #include <QBoxLayout>
@@ -22,6 +23,17 @@ Entry* digits(Form& form, FieldRef field) {
 
 Entry* letters(Form& form, FieldRef field) {
     return form.entry(field, {.typing = Typing::Letters, .columns = 3});
+}
+
+// The date of a result, which the next evaluation would remove if it lay outside its window.
+Entry* resultDate(Form& form, FieldRef field, Period window) {
+    const auto objection = [window](const Value& value) {
+        const Date date = std::get<Date>(value);
+        return date.empty() || window.contains(date)
+                   ? ""
+                   : reporting_year::keptOnlyWithin(window) + " Esc takes back what you typed.";
+    };
+    return form.entry(field, {.objection = objection});
 }
 
 PickList* list(Form& form, FieldRef field, std::string_view table) {
@@ -70,7 +82,7 @@ std::vector<Captioned> taskCells(Form& form, TaskResult& task) {
     return {{"V", digits(form, task.verbal)},
             {"NV", digits(form, task.nonverbal)},
             {"Gr", digits(form, task.grade)},
-            {"Date", form.entry(task.date)}};
+            {"Date", resultDate(form, task.date, reporting_year::performanceWindow)}};
 }
 
 } // namespace
@@ -136,7 +148,7 @@ QWidget* aptitudeGroup(Form& form, Student& student, bool showsColumnG) {
             cells.push_back({"G", digits(form, result.other)});
         }
         cells.push_back({"Gr", digits(form, result.grade)});
-        cells.push_back({"Date", form.entry(result.date)});
+        cells.push_back({"Date", resultDate(form, result.date, reporting_year::testWindow)});
         return cells;
     };
     return makeGroup("Aptitude (Dimension A)",
@@ -145,10 +157,11 @@ QWidget* aptitudeGroup(Form& form, Student& student, bool showsColumnG) {
 
 QWidget* achievementGroup(Form& form, Student& student) {
     const auto cellsOf = [&](AchievementResult& result) {
-        return std::vector<Captioned>{{"R/E", digits(form, result.reading)},
-                                      {"M", digits(form, result.math)},
-                                      {"Gr", digits(form, result.grade)},
-                                      {"Date", form.entry(result.date)}};
+        return std::vector<Captioned>{
+            {"R/E", digits(form, result.reading)},
+            {"M", digits(form, result.math)},
+            {"Gr", digits(form, result.grade)},
+            {"Date", resultDate(form, result.date, reporting_year::testWindow)}};
     };
     return makeGroup(
         "Achievement (Dimension B)",
@@ -159,7 +172,7 @@ QWidget* performanceGroup(Form& form, Student& student) {
     const std::vector<Captioned> average{
         {"GPA", form.entry(student.pd_gr, {.mask = "9.99", .objection = objectionToGpa})},
         {"Gr", digits(form, student.pd_g)},
-        {"Date", form.entry(student.pd_gr_d)}};
+        {"Date", resultDate(form, student.pd_gr_d, reporting_year::performanceWindow)}};
     auto* grade = new FieldGrid;
     addCaptions(grade->skip(), average);
     addCells(grade->label("Grade"), "Grade", average);

@@ -95,11 +95,18 @@ TEST_F(StudentScreens, BrowsingByBareKeysChangesNobody) {
 TEST_F(StudentScreens, AValueThatIsRefusedOrCannotBeStoredLeavesTheStoredOne) {
     const Student before = fetch(addPupil("Lee", 4012));
     runOnStudents([&](User& user) {
-        for (const auto& [field, typed] : {std::pair{"PS ID", "999"}, {"Grade GPA", "401"}}) {
+        // A result's date outside its window would have the result removed by the next Update.
+        for (const auto& [field, typed, said] :
+             {std::tuple{"PS ID", "999", "1000 to 999999999999"},
+              {"Grade GPA", "401", "above 4.00"},
+              {"Aptitude Enter-> Date", "07012026", "01/01/2000 to 06/30/2026"},
+              {"Achievement 3 Date", "12311999", "01/01/2000 to 06/30/2026"},
+              {"Grade Date", "12312009", "01/01/2010 to 06/30/2026"},
+              {"Int Date", "07012026", "01/01/2010 to 06/30/2026"}}) {
             user.fill(field, typed);
             user.press("Tab Alt+U");
             EXPECT_EQ(user.focused(), field);
-            EXPECT_NE(user.line(), "");
+            EXPECT_THAT(user.line(), HasSubstr(said));
             user.press("Esc");
         }
         makeFail("UPDATE ON gtdata");
@@ -112,6 +119,36 @@ TEST_F(StudentScreens, AValueThatIsRefusedOrCannotBeStoredLeavesTheStoredOne) {
         EXPECT_EQ(user.valueOf("Name (L,F)"), "Lee");
     });
     EXPECT_THAT(everyone(), ElementsAre(before));
+}
+
+TEST_F(StudentScreens, UpdateKeepsAScoreWithoutADateAndNamesItsRow) {
+    Student restored{.lname = "Lee", .grade = "3"};
+    restored.achievement[0] = {"MAP", "95", "", "3", {1999, 5, 1}}; // as an old backup holds it
+    const RecordId id = add(restored);
+    runOnStudents([](User& user) {
+        user.press("Alt+U");
+        EXPECT_THAT(user.line(), AllOf(HasSubstr("Achievement row 1 is dated 05/01/1999"),
+                                       HasSubstr("01/01/2000 to 06/30/2026")));
+        user.fill("Achievement 1 Date", "05012020");
+        for (const auto& [score, typed, date, row] :
+             {std::tuple{"Aptitude Enter-> C/T", "97", "Aptitude Enter-> Date",
+                         "Aptitude row Enter->"},
+              {"Achievement 2 M", "97", "Achievement 2 Date", "Achievement row 2"},
+              {"Grade GPA", "3.5", "Grade Date", "the GPA"},
+              {"Pri NV", "97", "Pri Date", "Performance Task Pri"}}) {
+            user.fill(score, typed);
+            user.press("Alt+U");
+            EXPECT_THAT(user.line(), AllOf(HasSubstr(row), HasSubstr("no date")));
+            EXPECT_THAT(user.valueOf(score), StartsWith(typed));
+            user.fill(date, "06302026");
+            user.press("Alt+U");
+            EXPECT_EQ(user.line(), "");
+        }
+    });
+    const Student after = fetch(id);
+    EXPECT_EQ(after.achievement[0].date, Date(2020, 5, 1));
+    EXPECT_EQ(after.pd_gr, "3.50");
+    EXPECT_EQ(after.ptp.nonverbal, "97");
 }
 
 TEST_F(StudentScreens, OnlyYesDeletes) {
