@@ -17,6 +17,11 @@ Entry* text(Form& form, FieldRef field, int columns) {
     return form.entry(field, {.columns = columns});
 }
 
+// A name, an address or the like, which is never cut on the screen.
+Entry* whole(Form& form, FieldRef field) {
+    return form.entry(field, {.showsWhole = true});
+}
+
 Entry* digits(Form& form, FieldRef field) {
     return form.entry(field, {.typing = Typing::Digits, .columns = std::max(field.width(), 3)});
 }
@@ -89,8 +94,8 @@ std::vector<Captioned> taskCells(Form& form, TaskResult& task) {
 
 QWidget* identityGroup(Form& form, Student& student, QLabel* age) {
     auto* grid = new FieldGrid;
-    grid->field("Name (L,F)", emboldened(text(form, student.lname, 20)), 4);
-    grid->cell("First Name", emboldened(text(form, student.fname, 16)), 3).nextLine();
+    grid->field("Name (L,F)", emboldened(whole(form, student.lname)), 7).nextLine();
+    grid->skip().cell("First Name", emboldened(whole(form, student.fname)), 7).nextLine();
     grid->field("PS ID", form.entry(student.psid, {.objection = objectionToPsid}), 3);
     grid->field("State ID", form.entry(student.stateid), 3).nextLine();
     grid->field("Birthdate", form.entry(student.dob), 3);
@@ -107,19 +112,19 @@ QWidget* schoolGroup(Form& form, Student& student) {
     auto* grid = new FieldGrid;
     grid->field("Grade", digits(form, student.grade));
     grid->field("DU", form.entry(student.l_update)).nextLine();
-    grid->field("School", text(form, student.school, 24), 3).nextLine();
+    grid->field("School", whole(form, student.school), 3).nextLine();
     grid->field("BEDs", form.entry(student.sch_code), 3).nextLine();
-    grid->field("HR Teacher", text(form, student.teacher, 24), 3);
+    grid->field("HR Teacher", whole(form, student.teacher), 3);
     return makeGroup("School", &grid->stretch(2));
 }
 
 QWidget* contactGroup(Form& form, Student& student) {
     auto* grid = new FieldGrid;
-    grid->field("Guardian(s)", text(form, student.guardians, 23));
-    grid->field("Phone", text(form, student.phone, 13), 3).nextLine();
+    grid->field("Guardian(s)", whole(form, student.guardians), 5).nextLine();
+    grid->field("Phone", text(form, student.phone, 13)).nextLine();
     grid->field("Email", text(form, student.email, 30), 5).nextLine();
-    grid->field("Address", text(form, student.address, 30), 5).nextLine();
-    grid->field("City", text(form, student.city, 20));
+    grid->field("Address", whole(form, student.address), 5).nextLine();
+    grid->field("City", whole(form, student.city));
     grid->field("St", form.entry(student.state, {Typing::Capitals}));
     grid->field("Zip", text(form, student.zip, 9));
     return makeGroup("Contact", &grid->stretch(1));
