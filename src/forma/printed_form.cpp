@@ -31,13 +31,18 @@ PrintedTable byGrade(int firstGrade, const std::vector<Group>& groups) {
     return table.printed();
 }
 
+// The reporter's lines are typed at the time, and hold up to 50 characters: each has a line of its
+// own, where even 50 capital Ws stand whole at full size.
 std::vector<Fact> reporterFacts(const ProgramValues& values, const Reporter& reporter) {
-    return {{"District Number", values.disnum.str()},
-            {"Abbreviation", values.disabbr.str()},
-            {"Reporter", reporter.g5.str()},
-            {"Title/Position", reporter.g6.str()},
-            {"Email", reporter.g7.str()},
-            {"Superintendent", reporter.g8.str()}};
+    std::vector<Fact> facts{{"District Number", values.disnum.str()},
+                            {"Abbreviation", values.disabbr.str()}};
+    for (const auto& [label, line] : {std::pair{"Reporter", &reporter.g5},
+                                      {"Title/Position", &reporter.g6},
+                                      {"Email", &reporter.g7},
+                                      {"Superintendent", &reporter.g8}}) {
+        facts.push_back({label, line->str(), 2});
+    }
+    return facts;
 }
 
 PrintedTable overview(const Counters& counters) {

@@ -6,6 +6,9 @@ namespace zarn {
 
 TallyTable::TallyTable(const std::string& labelHeading, double labelWidth, const Row& groups)
     : sums_(std::max<std::size_t>(groups.size(), 1)) {
+    // Rows of small figures read well a point closer, and so page 1 keeps room for the reporter's
+    // lines and an adjusted total.
+    table_.rowHeight = tableRowHeight - 1;
     const Row figures{"White", "Black", "Other", "Total"};
     table_.columns.push_back({labelHeading, labelWidth});
     for (std::size_t i = 0; i < sums_.size(); ++i) {

@@ -65,14 +65,14 @@ private:
             addRule(isTotal);
         }
         if (isTotal) {
-            page_.shades.push_back({{room_.x, y_, room_.width, tableRowHeight}});
+            page_.shades.push_back({{room_.x, y_, room_.width, table_.rowHeight}});
         }
         for (std::size_t i = 0; i < table_.columns.size(); ++i) {
             page_.texts.push_back(
-                {cell(i, 1, tableRowHeight), i < row.cells.size() ? row.cells[i] : std::string(),
+                {cell(i, 1, table_.rowHeight), i < row.cells.size() ? row.cells[i] : std::string(),
                  isTotal ? TextRole::Total : TextRole::Cell, table_.columns[i].align});
         }
-        y_ += tableRowHeight;
+        y_ += table_.rowHeight;
     }
 
     void partSpans() {

@@ -30,13 +30,14 @@ struct TableRow {
     RowKind kind = RowKind::Plain;
 };
 
+inline constexpr double tableRowHeight = 15;
+
 struct PrintedTable {
     std::vector<TableColumn> columns;
     std::vector<Span> spans;
     std::vector<TableRow> rows;
+    double rowHeight = tableRowHeight;
 };
-
-inline constexpr double tableRowHeight = 15;
 
 double heightOfHeadings(const std::vector<TableColumn>& columns, const std::vector<Span>& spans);
 

@@ -10,7 +10,8 @@ namespace zarn {
 FieldGrid::FieldGrid() : grid_(new QGridLayout(this)) {
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setHorizontalSpacing(6);
-    grid_->setVerticalSpacing(4);
+    // Close enough for the lines of the Student Data screen to fit a display 768 pixels high.
+    grid_->setVerticalSpacing(3);
 }
 
 FieldGrid& FieldGrid::field(std::string_view label, QWidget* control, int span) {

@@ -1,5 +1,7 @@
 #include "shell/student_browser.h"
 
+#include "records/reporting_year.h"
+
 #include <algorithm>
 
 namespace zarn {
@@ -9,7 +11,62 @@ std::optional<RecordId> firstOf(const std::vector<RecordId>& ids) {
     return ids.empty() ? std::nullopt : std::optional(ids.front());
 }
 
+// A row of results as the screen names it, and what an evaluation judges of its date.
+struct DatedRow {
+    std::string name;
+    bool holdsScore;
+    Date date;
+    Period window;
+};
+
+std::vector<DatedRow> datedRows(const Student& student) {
+    using reporting_year::performanceWindow, reporting_year::testWindow;
+    const auto rowName = [](std::string_view kind, std::size_t index, std::size_t count) {
+        return std::string(kind) + " row " +
+               (index + 1 == count ? "Enter->" : std::to_string(index + 1));
+    };
+    std::vector<DatedRow> rows;
+    const std::size_t aptitudeRows = student.aptitude.size();
+    for (std::size_t i = 0; i < aptitudeRows; ++i) {
+        const AptitudeResult& result = student.aptitude[i];
+        const bool holdsScore = !result.composite.empty() || !result.verbal.empty() ||
+                                !result.nonverbal.empty() || !result.quantitative.empty() ||
+                                !result.other.empty();
+        rows.push_back({rowName("Aptitude", i, aptitudeRows), holdsScore, result.date, testWindow});
+    }
+    const std::size_t achievementRows = student.achievement.size();
+    for (std::size_t i = 0; i < achievementRows; ++i) {
+        const AchievementResult& result = student.achievement[i];
+        rows.push_back({rowName("Achievement", i, achievementRows),
+                        !result.reading.empty() || !result.math.empty(), result.date, testWindow});
+    }
+    rows.push_back({"the GPA", !student.pd_gr.empty(), student.pd_gr_d, performanceWindow});
+    for (const auto& [name, task] : {std::pair{"Performance Task Pri", &student.ptp},
+                                     {"Performance Task Int", &student.pti}}) {
+        rows.push_back({name, !task->verbal.empty() || !task->nonverbal.empty(), task->date,
+                        performanceWindow});
+    }
+    return rows;
+}
+
 } // namespace
+
+std::string objectionToUpdate(const Student& student) {
+    for (const DatedRow& row : datedRows(student)) {
+        if (!row.holdsScore || row.window.contains(row.date)) {
+            continue;
+        }
+        const std::string problem = "The student was not evaluated: " + row.name;
+        if (row.date.empty()) {
+            return problem +
+                   " holds a score but no date, and would be removed. Enter its date, or empty "
+                   "the row.";
+        }
+        return problem + " is dated " + row.date.text() + ", and would be removed. " +
+               reporting_year::keptOnlyWithin(row.window);
+    }
+    return {};
+}
 
 bool allowsAdding(const Range& range) {
     return range.takesEverySchool() && range.lowGrade() <= 2 && range.highGrade() == 12;

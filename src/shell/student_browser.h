@@ -17,6 +17,10 @@ RecordId addStudent(Store& store, Date today);
 /// for one to come.
 std::string ageText(Date dob, Date today);
 
+/// Why "Update" must not evaluate the student yet: it would remove a result that holds a score, for
+/// want of a date within its window. Empty if it would remove none.
+std::string objectionToUpdate(const Student& student);
+
 /// The student on the screen, among those of a range in name order. One who is new, or was edited
 /// out of the range, stays current until the next move. An operation that fails leaves the same
 /// student current, as stored.

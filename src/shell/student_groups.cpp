@@ -1,6 +1,7 @@
 #include "shell/student_groups.h"
 
 #include "records/code_tables.h"
+#include "records/reporting_year.h"
 #include "shell/field_grid.h"
 
 #include <QBoxLayout>
@@ -16,12 +17,28 @@ Entry* text(Form& form, FieldRef field, int columns) {
     return form.entry(field, {.columns = columns});
 }
 
+// A name, an address or the like, which is never cut on the screen.
+Entry* whole(Form& form, FieldRef field) {
+    return form.entry(field, {.showsWhole = true});
+}
+
 Entry* digits(Form& form, FieldRef field) {
     return form.entry(field, {.typing = Typing::Digits, .columns = std::max(field.width(), 3)});
 }
 
 Entry* letters(Form& form, FieldRef field) {
     return form.entry(field, {.typing = Typing::Letters, .columns = 3});
+}
+
+// The date of a result, which the next evaluation would remove if it lay outside its window.
+Entry* resultDate(Form& form, FieldRef field, Period window) {
+    const auto objection = [window](const Value& value) {
+        const Date date = std::get<Date>(value);
+        return date.empty() || window.contains(date)
+                   ? ""
+                   : reporting_year::keptOnlyWithin(window) + " Esc takes back what you typed.";
+    };
+    return form.entry(field, {.objection = objection});
 }
 
 PickList* list(Form& form, FieldRef field, std::string_view table) {
@@ -70,15 +87,15 @@ std::vector<Captioned> taskCells(Form& form, TaskResult& task) {
     return {{"V", digits(form, task.verbal)},
             {"NV", digits(form, task.nonverbal)},
             {"Gr", digits(form, task.grade)},
-            {"Date", form.entry(task.date)}};
+            {"Date", resultDate(form, task.date, reporting_year::performanceWindow)}};
 }
 
 } // namespace
 
 QWidget* identityGroup(Form& form, Student& student, QLabel* age) {
     auto* grid = new FieldGrid;
-    grid->field("Name (L,F)", emboldened(text(form, student.lname, 20)), 4);
-    grid->cell("First Name", emboldened(text(form, student.fname, 16)), 3).nextLine();
+    grid->field("Name (L,F)", emboldened(whole(form, student.lname)), 7).nextLine();
+    grid->skip().cell("First Name", emboldened(whole(form, student.fname)), 7).nextLine();
     grid->field("PS ID", form.entry(student.psid, {.objection = objectionToPsid}), 3);
     grid->field("State ID", form.entry(student.stateid), 3).nextLine();
     grid->field("Birthdate", form.entry(student.dob), 3);
@@ -95,19 +112,19 @@ QWidget* schoolGroup(Form& form, Student& student) {
     auto* grid = new FieldGrid;
     grid->field("Grade", digits(form, student.grade));
     grid->field("DU", form.entry(student.l_update)).nextLine();
-    grid->field("School", text(form, student.school, 24), 3).nextLine();
+    grid->field("School", whole(form, student.school), 3).nextLine();
     grid->field("BEDs", form.entry(student.sch_code), 3).nextLine();
-    grid->field("HR Teacher", text(form, student.teacher, 24), 3);
+    grid->field("HR Teacher", whole(form, student.teacher), 3);
     return makeGroup("School", &grid->stretch(2));
 }
 
 QWidget* contactGroup(Form& form, Student& student) {
     auto* grid = new FieldGrid;
-    grid->field("Guardian(s)", text(form, student.guardians, 23));
-    grid->field("Phone", text(form, student.phone, 13), 3).nextLine();
+    grid->field("Guardian(s)", whole(form, student.guardians), 5).nextLine();
+    grid->field("Phone", text(form, student.phone, 13)).nextLine();
     grid->field("Email", text(form, student.email, 30), 5).nextLine();
-    grid->field("Address", text(form, student.address, 30), 5).nextLine();
-    grid->field("City", text(form, student.city, 20));
+    grid->field("Address", whole(form, student.address), 5).nextLine();
+    grid->field("City", whole(form, student.city));
     grid->field("St", form.entry(student.state, {Typing::Capitals}));
     grid->field("Zip", text(form, student.zip, 9));
     return makeGroup("Contact", &grid->stretch(1));
@@ -136,7 +153,7 @@ QWidget* aptitudeGroup(Form& form, Student& student, bool showsColumnG) {
             cells.push_back({"G", digits(form, result.other)});
         }
         cells.push_back({"Gr", digits(form, result.grade)});
-        cells.push_back({"Date", form.entry(result.date)});
+        cells.push_back({"Date", resultDate(form, result.date, reporting_year::testWindow)});
         return cells;
     };
     return makeGroup("Aptitude (Dimension A)",
@@ -145,10 +162,11 @@ QWidget* aptitudeGroup(Form& form, Student& student, bool showsColumnG) {
 
 QWidget* achievementGroup(Form& form, Student& student) {
     const auto cellsOf = [&](AchievementResult& result) {
-        return std::vector<Captioned>{{"R/E", digits(form, result.reading)},
-                                      {"M", digits(form, result.math)},
-                                      {"Gr", digits(form, result.grade)},
-                                      {"Date", form.entry(result.date)}};
+        return std::vector<Captioned>{
+            {"R/E", digits(form, result.reading)},
+            {"M", digits(form, result.math)},
+            {"Gr", digits(form, result.grade)},
+            {"Date", resultDate(form, result.date, reporting_year::testWindow)}};
     };
     return makeGroup(
         "Achievement (Dimension B)",
@@ -159,7 +177,7 @@ QWidget* performanceGroup(Form& form, Student& student) {
     const std::vector<Captioned> average{
         {"GPA", form.entry(student.pd_gr, {.mask = "9.99", .objection = objectionToGpa})},
         {"Gr", digits(form, student.pd_g)},
-        {"Date", form.entry(student.pd_gr_d)}};
+        {"Date", resultDate(form, student.pd_gr_d, reporting_year::performanceWindow)}};
     auto* grade = new FieldGrid;
     addCaptions(grade->skip(), average);
     addCells(grade->label("Grade"), "Grade", average);

@@ -1,5 +1,6 @@
 #include "shell/student_screen.h"
 
+#include "core/failure.h"
 #include "reports/profiles.h"
 #include "shell/move_buttons.h"
 #include "shell/search_screen.h"
@@ -94,6 +95,10 @@ private:
             return form_.button(caption, thenRefresh(std::move(action)), {hotKey});
         };
         button("Update", 'U', [this] {
+            if (const std::string objection = objectionToUpdate(browser_.student());
+                !objection.empty()) {
+                throw Failure(objection, "");
+            }
             browser_.change([this](Student& student) { statchk(student, context_.values); });
         });
         moves_.emplace(form_, [this](Move move) { thenRefresh([&] { browser_.move(move); })(); });

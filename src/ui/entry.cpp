@@ -5,6 +5,9 @@
 #include "ui/theme.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -111,11 +114,26 @@ bool Entry::store() {
 }
 
 QSize Entry::sizeHint() const {
+    const int height = QLineEdit::sizeHint().height();
+    if (rules_.showsWhole) {
+        return {widthOfName(*this, maxLength()) + 8, height}; // and the frame, margins and cursor
+    }
     const int columns = rules_.columns > 0 ? rules_.columns : std::min(maxLength(), 40);
     // The slashes of a date are narrow.
     const int margins = field_.type() == FieldType::Date ? 0 : 8;
-    return {widthOfCharacters(*this, std::max(columns, 2)) + margins,
-            QLineEdit::sizeHint().height()};
+    return {widthOfCharacters(*this, std::max(columns, 2)) + margins, height};
+}
+
+bool Entry::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QLineEdit::event(event);
+    }
+    if (isCut()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
 }
 
 void Entry::keyPressEvent(QKeyEvent* event) {
@@ -144,6 +162,16 @@ void Entry::focusOutEvent(QFocusEvent* event) {
 
 bool Entry::focusNextPrevChild(bool next) {
     return !store() || QLineEdit::focusNextPrevChild(next);
+}
+
+// Whether part of the text lies out of view, as QLineEdit lays it out.
+bool Entry::isCut() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    constexpr int sideMargins = 2 * 2; // which QLineEdit keeps beside its text
+    return fontMetrics().horizontalAdvance(text()) >
+           inside.marginsRemoved(textMargins()).width() - sideMargins;
 }
 
 std::string Entry::typedText() const {

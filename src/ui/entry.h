@@ -25,6 +25,10 @@ struct EntryRules {
 
     int columns = 0; ///< the characters in view; by default the field's width, up to 40
 
+    /// Wide enough to show a name, an address or the like that fills the field; `columns` is then
+    /// ignored.
+    bool showsWhole = false;
+
     bool showsZero = false; ///< for a count; in any other number 0 means none, and is left blank
 
     /// Why a typed value can't be taken; empty if it can.
@@ -33,6 +37,7 @@ struct EntryRules {
 
 /// A line in which a text, a number or a date is typed. It is stored when the user leaves it, and
 /// can't be left while it holds what the field can't take. What was not typed is never rewritten.
+/// A value that is wider than the line shows whole where the pointer rests on it.
 class Entry : public QLineEdit, public Control {
 public:
     Entry(ControlOwner& owner, FieldRef field, EntryRules rules);
@@ -43,12 +48,14 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    bool isCut() const;
     std::string typedText() const;
     std::string objectionTo(const std::string& typed) const;
 

@@ -107,4 +107,15 @@ int widthOfCharacters(const QWidget& widget, int characters) {
     return characters * metrics.horizontalAdvance('0') + metrics.horizontalAdvance('i') * 2;
 }
 
+int widthOfName(const QWidget& widget, int characters) {
+    // The Ms and Ws of such a name make it wider than most.
+    const QString name = "Wadsworth-Montgomery, Wilhelmina Mae ";
+    QString text;
+    while (text.size() < characters) {
+        text += name;
+    }
+    text.truncate(characters);
+    return widget.fontMetrics().horizontalAdvance(text);
+}
+
 } // namespace zarn

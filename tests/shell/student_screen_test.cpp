@@ -1,6 +1,11 @@
 #include "shell/range_screen.h"
 #include "support/screen_fixture.h"
+#include "ui/qt_text.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QToolTip>
 #include <QWidget>
 
 namespace zarn {
@@ -95,11 +100,18 @@ TEST_F(StudentScreens, BrowsingByBareKeysChangesNobody) {
 TEST_F(StudentScreens, AValueThatIsRefusedOrCannotBeStoredLeavesTheStoredOne) {
     const Student before = fetch(addPupil("Lee", 4012));
     runOnStudents([&](User& user) {
-        for (const auto& [field, typed] : {std::pair{"PS ID", "999"}, {"Grade GPA", "401"}}) {
+        // A result's date outside its window would have the result removed by the next Update.
+        for (const auto& [field, typed, said] :
+             {std::tuple{"PS ID", "999", "1000 to 999999999999"},
+              {"Grade GPA", "401", "above 4.00"},
+              {"Aptitude Enter-> Date", "07012026", "01/01/2000 to 06/30/2026"},
+              {"Achievement 3 Date", "12311999", "01/01/2000 to 06/30/2026"},
+              {"Grade Date", "12312009", "01/01/2010 to 06/30/2026"},
+              {"Int Date", "07012026", "01/01/2010 to 06/30/2026"}}) {
             user.fill(field, typed);
             user.press("Tab Alt+U");
             EXPECT_EQ(user.focused(), field);
-            EXPECT_NE(user.line(), "");
+            EXPECT_THAT(user.line(), HasSubstr(said));
             user.press("Esc");
         }
         makeFail("UPDATE ON gtdata");
@@ -112,6 +124,36 @@ TEST_F(StudentScreens, AValueThatIsRefusedOrCannotBeStoredLeavesTheStoredOne) {
         EXPECT_EQ(user.valueOf("Name (L,F)"), "Lee");
     });
     EXPECT_THAT(everyone(), ElementsAre(before));
+}
+
+TEST_F(StudentScreens, UpdateKeepsAScoreWithoutADateAndNamesItsRow) {
+    Student restored{.lname = "Lee", .grade = "3"};
+    restored.achievement[0] = {"MAP", "95", "", "3", {1999, 5, 1}}; // as an old backup holds it
+    const RecordId id = add(restored);
+    runOnStudents([](User& user) {
+        user.press("Alt+U");
+        EXPECT_THAT(user.line(), AllOf(HasSubstr("Achievement row 1 is dated 05/01/1999"),
+                                       HasSubstr("01/01/2000 to 06/30/2026")));
+        user.fill("Achievement 1 Date", "05012020");
+        for (const auto& [score, typed, date, row] :
+             {std::tuple{"Aptitude Enter-> C/T", "97", "Aptitude Enter-> Date",
+                         "Aptitude row Enter->"},
+              {"Achievement 2 M", "97", "Achievement 2 Date", "Achievement row 2"},
+              {"Grade GPA", "3.5", "Grade Date", "the GPA"},
+              {"Pri NV", "97", "Pri Date", "Performance Task Pri"}}) {
+            user.fill(score, typed);
+            user.press("Alt+U");
+            EXPECT_THAT(user.line(), AllOf(HasSubstr(row), HasSubstr("no date")));
+            EXPECT_THAT(user.valueOf(score), StartsWith(typed));
+            user.fill(date, "06302026");
+            user.press("Alt+U");
+            EXPECT_EQ(user.line(), "");
+        }
+    });
+    const Student after = fetch(id);
+    EXPECT_EQ(after.achievement[0].date, Date(2020, 5, 1));
+    EXPECT_EQ(after.pd_gr, "3.50");
+    EXPECT_EQ(after.ptp.nonverbal, "97");
 }
 
 TEST_F(StudentScreens, OnlyYesDeletes) {
@@ -176,6 +218,61 @@ TEST_F(StudentScreens, TheSmallScreensEditTheStudentInPlace) {
     expected.cm = true;
     expected.arts[Drama].eligible = {2026, 1, 15};
     EXPECT_EQ(fetch(expected.id), expected);
+}
+
+// Whole means a value of the field's width in the Ms and Ws of long names, capitals among lower
+// case. A value of capitals alone may be wider, and so may an e-mail address: the pointer shows it.
+TEST_F(StudentScreens, NamesAndAddressesShowWholeAndACutValueShowsWhereThePointerRests) {
+    Student student{.lname = "Montgomery-Wadsworth Whitfield",
+                    .fname = "Wilhelmina Mae-Margaret M",
+                    .grade = "3",
+                    .school = "Woodrow Wilson Elementary",
+                    .teacher = "Montgomery-Whitworth, Margaret",
+                    .guardians = "Mary-Margaret and William Whitworth",
+                    .address = "12345 Old Mountain View Road West, Apartment 1204B",
+                    .city = "Mount Pleasant-Wando Woodlands"};
+    student.email =
+        "maximiliana.wilhelmina.montgomery-wadsworth.whitfield@woodrowwilsonele.k12.sc.us";
+    add(student);
+    const std::vector<std::pair<std::string, std::string>> filled{
+        {"Name (L,F)", student.lname.str()},
+        {"First Name", student.fname.str()},
+        {"Guardian(s)", student.guardians.str()},
+        {"School", student.school.str()},
+        {"HR Teacher", student.teacher.str()},
+        {"Address", student.address.str()},
+        {"City", student.city.str()}};
+    runOnStudents([&](User& user) {
+        user.look([&](QWidget& window) {
+            const auto entryOf = [&](const std::string& label) -> QLineEdit& {
+                const QList<QLineEdit*> entries = window.findChildren<QLineEdit*>();
+                const auto found =
+                    std::ranges::find(entries, toQt(label), &QWidget::accessibleName);
+                EXPECT_NE(found, entries.end()) << label;
+                return **found;
+            };
+            const auto pointAt = [](QLineEdit& entry) {
+                QToolTip::hideText();
+                QHelpEvent rest(QEvent::ToolTip, {4, 4}, entry.mapToGlobal(QPoint(4, 4)));
+                QApplication::sendEvent(&entry, &rest);
+                return QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+            };
+            for (const auto& [label, value] : filled) {
+                QLineEdit& entry = entryOf(label);
+                ASSERT_EQ(entry.text().toStdString(), value);
+                // What a line edit keeps beside its text: Qt sizes a plain one for 17 x's.
+                QLineEdit plain;
+                plain.setFont(entry.font());
+                const int margins =
+                    plain.sizeHint().width() - 17 * plain.fontMetrics().horizontalAdvance('x');
+                EXPECT_GE(entry.width() - margins,
+                          entry.fontMetrics().horizontalAdvance(toQt(value)))
+                    << label;
+                EXPECT_EQ(pointAt(entry), "") << label;
+            }
+            EXPECT_EQ(pointAt(entryOf("Email")), student.email.str());
+        });
+    });
 }
 
 TEST_F(StudentScreens, ColumnGIsForOneDistrictAndFitsASmallDisplay) {
