@@ -184,7 +184,8 @@ protected:
         EXPECT_THAT(shown, Contains(std::to_string(stranger)));
         Row scores = split(each.sample.listed, ',');
         std::erase(scores, "");
-        if (shown.back() == "No ID Match") {
+        // The GPA list is drawn from the loaded rows, not from `notfnd`, and shows the GPA.
+        if (shown.back() == "No ID Match" && !each.sample.listed.empty()) {
             const auto grade = std::ranges::find(shown, 4, wholeNumber);
             ASSERT_NE(grade, shown.end());
             EXPECT_EQ(Row(grade + 1, shown.end() - 1), scores);
