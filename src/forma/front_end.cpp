@@ -16,10 +16,10 @@ Screened askForReporter(Context& context, Reporter& reporter) {
     Form form(context, "Reporting Information");
     Panel& body = form.body();
     body.heading("Form A Reporter Information");
-    body.row("Reporter Name: ", form.entry(reporter.g5));
-    body.row("Title/Position: ", form.entry(reporter.g6));
-    body.row("Email: ", form.entry(reporter.g7));
-    body.row("Supertintendent: ", form.entry(reporter.g8));
+    body.row("Reporter Name: ", form.entry(reporter.g5, {.showsWhole = true}));
+    body.row("Title/Position: ", form.entry(reporter.g6, {.showsWhole = true}));
+    body.row("Email: ", form.entry(reporter.g7, {.showsWhole = true}));
+    body.row("Supertintendent: ", form.entry(reporter.g8, {.showsWhole = true}));
 
     Screened screened;
     const auto count = [&] {
