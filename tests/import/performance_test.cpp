@@ -98,7 +98,6 @@ TEST_F(Performance, AGpaOffTheFourPointScaleIsListedAndLeavesTheEarlierOne) {
                                         Row{"Below", "-1", "Not on 4.00 scale"},
                                         Row{"Again", "3", "ID repeated"},
                                         Row{"Stranger", "3", "No ID Match"}));
-        EXPECT_THAT(user.previewText(), HasSubstr("a GPA above 4.00 or below 0"));
     });
     EXPECT_EQ(gpaOf(percentage), std::tuple("", "", Date()));
     EXPECT_EQ(fetch(percentage).gtstatus, "Met-A");

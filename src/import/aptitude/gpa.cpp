@@ -85,8 +85,6 @@ void gpanotfnd(Context& context, Batch& batch) {
         .count = rows.size(),
         .entry = entry,
         .noun = std::string(unmatchedRow),
-        .closing = {{"Listed", "No student with the ID, a GPA of 0 or none, a GPA above 4.00 or "
-                               "below 0, or an ID repeated"}},
     };
     showPreview(context, listReport(list));
 }
