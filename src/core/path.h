@@ -15,12 +15,13 @@ inline std::string pathText(const Path& path) {
 
 /// Whether the disk that holds `file` is all but full: less than a block of writing is left on it,
 /// for the user. A write that failed there failed for want of room, whatever the system called
-/// it. A disk that can't be asked is not taken to be full.
+/// it. A disk that can't be asked, or has no room at all to give, such as a CD, is not taken to be
+/// full.
 inline bool isNearlyFull(const Path& file) {
     std::error_code unknown;
     const Path folder = std::filesystem::absolute(file, unknown).parent_path();
     const std::filesystem::space_info space = std::filesystem::space(folder, unknown);
-    return !unknown && space.available < (256U << 10);
+    return !unknown && space.capacity > 0 && space.available < (256U << 10);
 }
 
 } // namespace zarn

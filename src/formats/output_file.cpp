@@ -10,10 +10,12 @@ Failure notWritten(const Path& file, const std::string& reason) {
 }
 
 // Qt calls a full disk a resource error where the system names it, as Linux does; a resource error
-// in opening is too many open files. Elsewhere the room left tells, while the unfinished file
-// still takes its share.
+// in opening is too many open files. Elsewhere a write that failed tells by the room left, while
+// the unfinished file still takes its share.
 bool isFull(const QFileDevice& device, const Path& file) {
-    return (device.isOpen() && device.error() == QFileDevice::ResourceError) || isNearlyFull(file);
+    const QFileDevice::FileError error = device.isOpen() ? device.error() : QFileDevice::NoError;
+    return error == QFileDevice::ResourceError ||
+           (error == QFileDevice::WriteError && isNearlyFull(file));
 }
 
 } // namespace

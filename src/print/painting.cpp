@@ -71,9 +71,9 @@ void writePdf(const Report& report, const PageIndexes& pages, const Path& file) 
                          output.flush() && output.error() == QFileDevice::NoError;
     // Asked before the commit, which forgets why a write failed and removes the unfinished file.
     // As in formats/output_file.cpp, Linux names a full disk, and elsewhere the room left tells.
-    const bool full =
-        !painted &&
-        ((output.isOpen() && output.error() == QFileDevice::ResourceError) || isNearlyFull(file));
+    const QFileDevice::FileError error = output.isOpen() ? output.error() : QFileDevice::NoError;
+    const bool full = !painted && (error == QFileDevice::ResourceError ||
+                                   (error == QFileDevice::WriteError && isNearlyFull(file)));
     if (!painted || !output.commit()) {
         throw Failure(pathText(file) + " could not be written: " +
                       (full ? "the disk is full" : output.errorString().toStdString()) + ".");

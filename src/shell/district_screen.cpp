@@ -80,7 +80,7 @@ void distscrn(Context& context) {
     context.store.saveDistrict(record);
     context.values.adopt(record);
     if (!kept.empty()) {
-        throw Failure(join(kept, " "), "");
+        throw Failure(join(kept, " "), "The rest was stored.");
     }
 }
 

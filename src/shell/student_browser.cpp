@@ -1,7 +1,5 @@
 #include "shell/student_browser.h"
 
-#include "records/reporting_year.h"
-
 #include <algorithm>
 
 namespace zarn {
@@ -11,40 +9,41 @@ std::optional<RecordId> firstOf(const std::vector<RecordId>& ids) {
     return ids.empty() ? std::nullopt : std::optional(ids.front());
 }
 
-// A row of results as the screen names it, and what an evaluation judges of its date.
-struct DatedRow {
+// A row of results as the screen names it, and what an evaluation asks of it before it keeps it.
+struct ScoredRow {
     std::string name;
     bool holdsScore;
+    bool lacksTestName;
     Date date;
-    Period window;
 };
 
-std::vector<DatedRow> datedRows(const Student& student) {
-    using reporting_year::performanceWindow, reporting_year::testWindow;
+std::vector<ScoredRow> scoredRows(const Student& student) {
     const auto rowName = [](std::string_view kind, std::size_t index, std::size_t count) {
         return std::string(kind) + " row " +
                (index + 1 == count ? "Enter->" : std::to_string(index + 1));
     };
-    std::vector<DatedRow> rows;
+    std::vector<ScoredRow> rows;
     const std::size_t aptitudeRows = student.aptitude.size();
     for (std::size_t i = 0; i < aptitudeRows; ++i) {
         const AptitudeResult& result = student.aptitude[i];
         const bool holdsScore = !result.composite.empty() || !result.verbal.empty() ||
                                 !result.nonverbal.empty() || !result.quantitative.empty() ||
                                 !result.other.empty();
-        rows.push_back({rowName("Aptitude", i, aptitudeRows), holdsScore, result.date, testWindow});
+        rows.push_back({rowName("Aptitude", i, aptitudeRows), holdsScore,
+                        beginsWithBlanks(result.name), result.date});
     }
     const std::size_t achievementRows = student.achievement.size();
     for (std::size_t i = 0; i < achievementRows; ++i) {
         const AchievementResult& result = student.achievement[i];
         rows.push_back({rowName("Achievement", i, achievementRows),
-                        !result.reading.empty() || !result.math.empty(), result.date, testWindow});
+                        !result.reading.empty() || !result.math.empty(),
+                        beginsWithBlanks(result.name), result.date});
     }
-    rows.push_back({"the GPA", !student.pd_gr.empty(), student.pd_gr_d, performanceWindow});
+    rows.push_back({"the GPA", !student.pd_gr.empty(), false, student.pd_gr_d});
     for (const auto& [name, task] : {std::pair{"Performance Task Pri", &student.ptp},
                                      {"Performance Task Int", &student.pti}}) {
-        rows.push_back({name, !task->verbal.empty() || !task->nonverbal.empty(), task->date,
-                        performanceWindow});
+        rows.push_back(
+            {name, !task->verbal.empty() || !task->nonverbal.empty(), false, task->date});
     }
     return rows;
 }
@@ -52,18 +51,13 @@ std::vector<DatedRow> datedRows(const Student& student) {
 } // namespace
 
 std::string objectionToUpdate(const Student& student) {
-    for (const DatedRow& row : datedRows(student)) {
-        if (!row.holdsScore || row.window.contains(row.date)) {
+    for (const ScoredRow& row : scoredRows(student)) {
+        if (!row.holdsScore || (!row.date.empty() && !row.lacksTestName)) {
             continue;
         }
-        const std::string problem = "The student was not evaluated: " + row.name;
-        if (row.date.empty()) {
-            return problem +
-                   " holds a score but no date, and would be removed. Enter its date, or empty "
-                   "the row.";
-        }
-        return problem + " is dated " + row.date.text() + ", and would be removed. " +
-               reporting_year::keptOnlyWithin(row.window);
+        return "The student was not evaluated: " + row.name + " holds a score but no " +
+               (row.date.empty() ? "date" : "test name") +
+               ", and would be removed. Enter it, or empty the row.";
     }
     return {};
 }

@@ -18,7 +18,7 @@ RecordId addStudent(Store& store, Date today);
 std::string ageText(Date dob, Date today);
 
 /// Why "Update" must not evaluate the student yet: it would remove a result that holds a score, for
-/// want of a date within its window. Empty if it would remove none.
+/// want of its date or its test name. Empty if it would remove none of them.
 std::string objectionToUpdate(const Student& student);
 
 /// The student on the screen, among those of a range in name order. One who is new, or was edited

@@ -73,6 +73,7 @@ TEST_F(SetUpScreens, ReturnRefusesADistrictIdOrAYearThatIsASlipAndTheCloseBoxKee
             EXPECT_THAT(user.line(),
                         HasSubstr(field == "District ID" ? "The District ID stays 12-34."
                                                          : "The Form A year stays 2026."));
+            EXPECT_THAT(user.line(), HasSubstr("The rest was stored."));
         });
         EXPECT_EQ(store.district(), named) << typed;
         EXPECT_EQ(std::tie(values.district, values.disnum, values.aform),

@@ -126,32 +126,31 @@ TEST_F(StudentScreens, AValueThatIsRefusedOrCannotBeStoredLeavesTheStoredOne) {
     EXPECT_THAT(everyone(), ElementsAre(before));
 }
 
-TEST_F(StudentScreens, UpdateKeepsAScoreWithoutADateAndNamesItsRow) {
-    Student restored{.lname = "Lee", .grade = "3"};
-    restored.achievement[0] = {"MAP", "95", "", "3", {1999, 5, 1}}; // as an old backup holds it
-    const RecordId id = add(restored);
+TEST_F(StudentScreens, UpdateKeepsAScoreWithoutADateOrTestNameAndNamesItsRow) {
+    const RecordId id = add({.lname = "Lee", .grade = "3"});
     runOnStudents([](User& user) {
-        user.press("Alt+U");
-        EXPECT_THAT(user.line(), AllOf(HasSubstr("Achievement row 1 is dated 05/01/1999"),
-                                       HasSubstr("01/01/2000 to 06/30/2026")));
-        user.fill("Achievement 1 Date", "05012020");
-        for (const auto& [score, typed, date, row] :
-             {std::tuple{"Aptitude Enter-> C/T", "97", "Aptitude Enter-> Date",
-                         "Aptitude row Enter->"},
-              {"Achievement 2 M", "97", "Achievement 2 Date", "Achievement row 2"},
-              {"Grade GPA", "3.5", "Grade Date", "the GPA"},
-              {"Pri NV", "97", "Pri Date", "Performance Task Pri"}}) {
-            user.fill(score, typed);
+        for (const auto& [row, score, typed, test] :
+             {std::tuple{"Aptitude Enter->", "C/T", "97", "CogAT"},
+              {"Achievement 2", "M", "97", "MAP"},
+              {"Grade", "GPA", "3.5", ""},
+              {"Pri", "NV", "97", ""}}) {
+            const std::string prefix = std::string(row) + " ";
+            user.fill(prefix + score, typed);
             user.press("Alt+U");
-            EXPECT_THAT(user.line(), AllOf(HasSubstr(row), HasSubstr("no date")));
-            EXPECT_THAT(user.valueOf(score), StartsWith(typed));
-            user.fill(date, "06302026");
+            EXPECT_THAT(user.line(), HasSubstr("no date")) << row;
+            EXPECT_THAT(user.valueOf(prefix + score), StartsWith(typed));
+            user.fill(prefix + "Date", "06302026");
+            if (!std::string_view(test).empty()) {
+                user.press("Alt+U");
+                EXPECT_THAT(user.line(), HasSubstr("no test name")) << row;
+                user.pick(prefix + "Name", test);
+            }
             user.press("Alt+U");
-            EXPECT_EQ(user.line(), "");
+            EXPECT_EQ(user.line(), "") << row;
         }
     });
     const Student after = fetch(id);
-    EXPECT_EQ(after.achievement[0].date, Date(2020, 5, 1));
+    EXPECT_EQ(after.aptitude[0].composite, "97");
     EXPECT_EQ(after.pd_gr, "3.50");
     EXPECT_EQ(after.ptp.nonverbal, "97");
 }
