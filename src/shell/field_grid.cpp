@@ -15,13 +15,17 @@ FieldGrid::FieldGrid() : grid_(new QGridLayout(this)) {
 }
 
 FieldGrid& FieldGrid::field(std::string_view label, QWidget* control, int span) {
+    return field(label, 1, control, span);
+}
+
+FieldGrid& FieldGrid::field(std::string_view label, int labelSpan, QWidget* control, int span) {
     QLabel* text = makeLabel(label);
     if (column_ > 0) {
         // Within a line, a label stands closer to its own field than to the one before.
         text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         text->setContentsMargins(6, 0, 0, 0);
     }
-    return place(text, 1).cell(label, control, span);
+    return place(text, labelSpan).cell(label, control, span);
 }
 
 FieldGrid& FieldGrid::cell(std::string_view name, QWidget* control, int span) {

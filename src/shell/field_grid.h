@@ -20,6 +20,10 @@ public:
     /// A label in the next column, and in the `span` columns after it a control of that name.
     FieldGrid& field(std::string_view label, QWidget* control, int span = 1);
 
+    /// The same with the label across `labelSpan` columns, for a label wider than what stands in
+    /// those columns on the other lines.
+    FieldGrid& field(std::string_view label, int labelSpan, QWidget* control, int span = 1);
+
     /// A control without a label beside it, which screen readers know by `name`.
     FieldGrid& cell(std::string_view name, QWidget* control, int span = 1);
 

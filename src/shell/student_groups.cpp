@@ -98,9 +98,11 @@ QWidget* identityGroup(Form& form, Student& student, QLabel* age) {
     grid->skip().cell("First Name", emboldened(whole(form, student.fname)), 7).nextLine();
     grid->field("PS ID", form.entry(student.psid, {.objection = objectionToPsid}), 3);
     grid->field("State ID", form.entry(student.stateid), 3).nextLine();
-    grid->field("Birthdate", form.entry(student.dob), 3);
+    // This line keeps to the columns of the flags below it, which leaves the screen room for whole
+    // names and addresses: the age stands under the State ID's label, Gender's label takes two.
+    grid->field("Birthdate", form.entry(student.dob), 2);
     grid->field("Age", age);
-    grid->field("Gender", letters(form, student.gender)).nextLine();
+    grid->field("Gender", 2, letters(form, student.gender)).nextLine();
     grid->field("EC", letters(form, student.ec));
     grid->field("Lunch", letters(form, student.lunch));
     grid->field("EPL", letters(form, student.lep));

@@ -108,8 +108,9 @@ int widthOfCharacters(const QWidget& widget, int characters) {
 }
 
 int widthOfName(const QWidget& widget, int characters) {
-    // The Ms and Ws of such a name make it wider than most.
-    const QString name = "Wadsworth-Montgomery, Wilhelmina Mae ";
+    // Rosters often come in capitals, which are wider than a name in lower case, and the Ms and Ws
+    // of this one make it wider than most.
+    const QString name = "MONTGOMERY-WOODWARD, WANDA MAE ";
     QString text;
     while (text.size() < characters) {
         text += name;

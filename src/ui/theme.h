@@ -26,8 +26,8 @@ QLabel* makeLabel(std::string_view text, Tone tone = Tone::Plain);
 /// The width of a text of so many characters in the widget's font.
 int widthOfCharacters(const QWidget& widget, int characters);
 
-/// The width of a name, an address or the like that fills so many characters, as names are written:
-/// capitals and lower case, rich in wide letters. A value of that length shows whole in it.
+/// The width of a name, an address or the like that fills so many characters, written in capitals
+/// and rich in wide letters. A value of that length shows whole in it, unless it is nearly all Ws.
 int widthOfName(const QWidget& widget, int characters);
 
 } // namespace zarn

@@ -219,58 +219,65 @@ TEST_F(StudentScreens, TheSmallScreensEditTheStudentInPlace) {
     EXPECT_EQ(fetch(expected.id), expected);
 }
 
-// Whole means a value of the field's width in the Ms and Ws of long names, capitals among lower
-// case. A value of capitals alone may be wider, and so may an e-mail address: the pointer shows it.
+// Whole means a value of the field's width in capitals, as rosters often send them, rich in Ms
+// and Ws. Only a value of Ws alone may be wider, and so may an e-mail address: the pointer shows
+// it.
 TEST_F(StudentScreens, NamesAndAddressesShowWholeAndACutValueShowsWhereThePointerRests) {
-    Student student{.lname = "Montgomery-Wadsworth Whitfield",
-                    .fname = "Wilhelmina Mae-Margaret M",
-                    .grade = "3",
-                    .school = "Woodrow Wilson Elementary",
-                    .teacher = "Montgomery-Whitworth, Margaret",
-                    .guardians = "Mary-Margaret and William Whitworth",
-                    .address = "12345 Old Mountain View Road West, Apartment 1204B",
-                    .city = "Mount Pleasant-Wando Woodlands"};
+    struct Filled {
+        std::string label;
+        std::string mixed;
+        std::string capitals;
+    };
+    const std::vector<Filled> table{
+        {"Name (L,F)", "Montgomery-Wadsworth Whitfield", "MONTGOMERY-WADSWORTH WHITFIELD"},
+        {"First Name", "Wilhelmina Mae-Margaret M", "WILHELMINA MAE-MARGARET M"},
+        {"Guardian(s)", "Mary-Margaret and William Whitworth",
+         "MARY-MARGARET AND WILLIAM WHITWORTH"},
+        {"School", "Woodrow Wilson Elementary", "WOODROW WILSON ELEMENTARY"},
+        {"HR Teacher", "Montgomery-Whitworth, Margaret", "MONTGOMERY-WHITWORTH, MARGARET"},
+        {"Address", "12345 Old Mountain View Road West, Apartment 1204B",
+         "WOODROW MOUNTAIN MEADOWS ROAD NORTHWEST, UNIT 1204"},
+        {"City", "Mount Pleasant-Wando Woodlands", "MOUNT PLEASANT-WANDO WOODLANDS"}};
+    Student student{.lname = "Lee", .fname = "Ann", .grade = "3"};
     student.email =
         "maximiliana.wilhelmina.montgomery-wadsworth.whitfield@woodrowwilsonele.k12.sc.us";
     add(student);
-    const std::vector<std::pair<std::string, std::string>> filled{
-        {"Name (L,F)", student.lname.str()},
-        {"First Name", student.fname.str()},
-        {"Guardian(s)", student.guardians.str()},
-        {"School", student.school.str()},
-        {"HR Teacher", student.teacher.str()},
-        {"Address", student.address.str()},
-        {"City", student.city.str()}};
     runOnStudents([&](User& user) {
-        user.look([&](QWidget& window) {
-            const auto entryOf = [&](const std::string& label) -> QLineEdit& {
-                const QList<QLineEdit*> entries = window.findChildren<QLineEdit*>();
-                const auto found =
-                    std::ranges::find(entries, toQt(label), &QWidget::accessibleName);
-                EXPECT_NE(found, entries.end()) << label;
-                return **found;
-            };
-            const auto pointAt = [](QLineEdit& entry) {
-                QToolTip::hideText();
-                QHelpEvent rest(QEvent::ToolTip, {4, 4}, entry.mapToGlobal(QPoint(4, 4)));
-                QApplication::sendEvent(&entry, &rest);
-                return QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
-            };
-            for (const auto& [label, value] : filled) {
-                QLineEdit& entry = entryOf(label);
-                ASSERT_EQ(entry.text().toStdString(), value);
-                // What a line edit keeps beside its text: Qt sizes a plain one for 17 x's.
-                QLineEdit plain;
-                plain.setFont(entry.font());
-                const int margins =
-                    plain.sizeHint().width() - 17 * plain.fontMetrics().horizontalAdvance('x');
-                EXPECT_GE(entry.width() - margins,
-                          entry.fontMetrics().horizontalAdvance(toQt(value)))
-                    << label;
-                EXPECT_EQ(pointAt(entry), "") << label;
+        for (const auto written : {&Filled::mixed, &Filled::capitals}) {
+            for (const Filled& row : table) {
+                user.fill(row.label, row.*written);
             }
-            EXPECT_EQ(pointAt(entryOf("Email")), student.email.str());
-        });
+            user.press("Tab");
+            user.look([&](QWidget& window) {
+                const auto entryOf = [&](const std::string& label) -> QLineEdit& {
+                    const QList<QLineEdit*> entries = window.findChildren<QLineEdit*>();
+                    const auto found =
+                        std::ranges::find(entries, toQt(label), &QWidget::accessibleName);
+                    EXPECT_NE(found, entries.end()) << label;
+                    return **found;
+                };
+                const auto pointAt = [](QLineEdit& entry) {
+                    QToolTip::hideText();
+                    QHelpEvent rest(QEvent::ToolTip, {4, 4}, entry.mapToGlobal(QPoint(4, 4)));
+                    QApplication::sendEvent(&entry, &rest);
+                    return QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+                };
+                for (const Filled& row : table) {
+                    QLineEdit& entry = entryOf(row.label);
+                    ASSERT_EQ(entry.text().toStdString(), row.*written);
+                    // What a line edit keeps beside its text: Qt sizes a plain one for 17 x's.
+                    QLineEdit plain;
+                    plain.setFont(entry.font());
+                    const int margins =
+                        plain.sizeHint().width() - 17 * plain.fontMetrics().horizontalAdvance('x');
+                    EXPECT_GE(entry.width() - margins,
+                              entry.fontMetrics().horizontalAdvance(entry.text()))
+                        << row.label << ": " << row.*written;
+                    EXPECT_EQ(pointAt(entry), "") << row.label << ": " << row.*written;
+                }
+                EXPECT_EQ(pointAt(entryOf("Email")), student.email.str());
+            });
+        }
     });
 }
 
