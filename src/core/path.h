@@ -24,4 +24,10 @@ inline bool isNearlyFull(const Path& file) {
     return !unknown && space.capacity > 0 && space.available < (256U << 10);
 }
 
+/// Whether a failed write of `file` met a full disk: the system named it so (`namedFull`), as
+/// Linux does, or a write itself failed (`writeFailed`) on a disk that is all but full.
+inline bool metFullDisk(const Path& file, bool namedFull, bool writeFailed) {
+    return namedFull || (writeFailed && isNearlyFull(file));
+}
+
 } // namespace zarn

@@ -9,13 +9,11 @@ Failure notWritten(const Path& file, const std::string& reason) {
     return fileFailure(file, "could not be written (" + reason + ").");
 }
 
-// Qt calls a full disk a resource error where the system names it, as Linux does; a resource error
-// in opening is too many open files. Elsewhere a write that failed tells by the room left, while
-// the unfinished file still takes its share.
+// Qt calls a full disk a resource error; one in opening is too many open files. The room left is
+// asked while the unfinished file still takes its share.
 bool isFull(const QFileDevice& device, const Path& file) {
     const QFileDevice::FileError error = device.isOpen() ? device.error() : QFileDevice::NoError;
-    return error == QFileDevice::ResourceError ||
-           (error == QFileDevice::WriteError && isNearlyFull(file));
+    return metFullDisk(file, error == QFileDevice::ResourceError, error == QFileDevice::WriteError);
 }
 
 } // namespace

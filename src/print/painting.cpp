@@ -70,10 +70,9 @@ void writePdf(const Report& report, const PageIndexes& pages, const Path& file) 
                          paintPages(painter, writer, report, pages) && painter.end() &&
                          output.flush() && output.error() == QFileDevice::NoError;
     // Asked before the commit, which forgets why a write failed and removes the unfinished file.
-    // As in formats/output_file.cpp, Linux names a full disk, and elsewhere the room left tells.
     const QFileDevice::FileError error = output.isOpen() ? output.error() : QFileDevice::NoError;
-    const bool full = !painted && (error == QFileDevice::ResourceError ||
-                                   (error == QFileDevice::WriteError && isNearlyFull(file)));
+    const bool full = !painted && metFullDisk(file, error == QFileDevice::ResourceError,
+                                              error == QFileDevice::WriteError);
     if (!painted || !output.commit()) {
         throw Failure(pathText(file) + " could not be written: " +
                       (full ? "the disk is full" : output.errorString().toStdString()) + ".");
