@@ -56,6 +56,9 @@ public:
     Value get() const { return kind_->get(member_); }
     void set(const Value& value) const { kind_->set(member_, value); }
 
+    /// Whether both are bound to the same member.
+    bool operator==(const FieldRef&) const = default;
+
 private:
     void* member_;
     const FieldKind* kind_;

@@ -9,57 +9,67 @@ std::optional<RecordId> firstOf(const std::vector<RecordId>& ids) {
     return ids.empty() ? std::nullopt : std::optional(ids.front());
 }
 
-// A row of results as the screen names it, and what an evaluation asks of it before it keeps it.
+// A row of results as the screen names it, with the fields that an evaluation asks of it before it
+// keeps it.
 struct ScoredRow {
     std::string name;
     bool holdsScore;
-    bool lacksTestName;
-    Date date;
+    std::optional<FieldRef> testName;
+    FieldRef date;
 };
 
-std::vector<ScoredRow> scoredRows(const Student& student) {
-    const auto rowName = [](std::string_view kind, std::size_t index, std::size_t count) {
-        return std::string(kind) + " row " +
-               (index + 1 == count ? "Enter->" : std::to_string(index + 1));
-    };
+template <class Results, class HoldsScore>
+void addRows(std::vector<ScoredRow>& rows, std::string_view kind, Results& results,
+             HoldsScore holdsScore) {
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const std::string row = i + 1 == results.size() ? "Enter->" : std::to_string(i + 1);
+        rows.push_back({std::string(kind) + " row " + row, holdsScore(results[i]), results[i].name,
+                        results[i].date});
+    }
+}
+
+std::vector<ScoredRow> scoredRows(Student& student) {
     std::vector<ScoredRow> rows;
-    const std::size_t aptitudeRows = student.aptitude.size();
-    for (std::size_t i = 0; i < aptitudeRows; ++i) {
-        const AptitudeResult& result = student.aptitude[i];
-        const bool holdsScore = !result.composite.empty() || !result.verbal.empty() ||
-                                !result.nonverbal.empty() || !result.quantitative.empty() ||
-                                !result.other.empty();
-        rows.push_back({rowName("Aptitude", i, aptitudeRows), holdsScore,
-                        beginsWithBlanks(result.name), result.date});
-    }
-    const std::size_t achievementRows = student.achievement.size();
-    for (std::size_t i = 0; i < achievementRows; ++i) {
-        const AchievementResult& result = student.achievement[i];
-        rows.push_back({rowName("Achievement", i, achievementRows),
-                        !result.reading.empty() || !result.math.empty(),
-                        beginsWithBlanks(result.name), result.date});
-    }
-    rows.push_back({"the GPA", !student.pd_gr.empty(), false, student.pd_gr_d});
+    addRows(rows, "Aptitude", student.aptitude, [](const AptitudeResult& result) {
+        return !result.composite.empty() || !result.verbal.empty() || !result.nonverbal.empty() ||
+               !result.quantitative.empty() || !result.other.empty();
+    });
+    addRows(rows, "Achievement", student.achievement, [](const AchievementResult& result) {
+        return !result.reading.empty() || !result.math.empty();
+    });
+    rows.push_back({"the GPA", !student.pd_gr.empty(), std::nullopt, student.pd_gr_d});
     for (const auto& [name, task] : {std::pair{"Performance Task Pri", &student.ptp},
                                      {"Performance Task Int", &student.pti}}) {
         rows.push_back(
-            {name, !task->verbal.empty() || !task->nonverbal.empty(), false, task->date});
+            {name, !task->verbal.empty() || !task->nonverbal.empty(), std::nullopt, task->date});
     }
     return rows;
 }
 
+bool isEmpty(const FieldRef& field) {
+    return beginsWithBlanks(toText(field.get()));
+}
+
 } // namespace
 
-std::string objectionToUpdate(const Student& student) {
+std::optional<UnkeptResult> unkeptResult(Student& student) {
     for (const ScoredRow& row : scoredRows(student)) {
-        if (!row.holdsScore || (!row.date.empty() && !row.lacksTestName)) {
+        if (!row.holdsScore) {
             continue;
         }
-        return "The student was not evaluated: " + row.name + " holds a score but no " +
-               (row.date.empty() ? "date" : "test name") +
-               ", and would be removed. Enter it, or empty the row.";
+        if (isEmpty(row.date)) {
+            return UnkeptResult{row.name, "date", row.date};
+        }
+        if (row.testName && isEmpty(*row.testName)) {
+            return UnkeptResult{row.name, "test name", *row.testName};
+        }
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string UnkeptResult::why() const {
+    return row + " holds a score but no " + std::string(lack) +
+           ", and an evaluation would remove it. Enter it, or empty the row.";
 }
 
 bool allowsAdding(const Range& range) {

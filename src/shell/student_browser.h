@@ -17,9 +17,18 @@ RecordId addStudent(Store& store, Date today);
 /// for one to come.
 std::string ageText(Date dob, Date today);
 
-/// Why "Update" must not evaluate the student yet: it would remove a result that holds a score, for
-/// want of its date or its test name. Empty if it would remove none of them.
-std::string objectionToUpdate(const Student& student);
+/// A result that holds a score but lacks its date or its test name, which the next evaluation
+/// would remove. The student is neither evaluated nor left while one is on the screen.
+struct UnkeptResult {
+    std::string row;       ///< as the screen names it, "Aptitude row Enter->"
+    std::string_view lack; ///< "date" or "test name"
+    FieldRef missing;      ///< the field that lacks
+
+    std::string why() const;
+};
+
+/// The first such result of the student, in the screen's order, if there is one.
+std::optional<UnkeptResult> unkeptResult(Student& student);
 
 /// The student on the screen, among those of a range in name order. One who is new, or was edited
 /// out of the range, stays current until the next move. An operation that fails leaves the same

@@ -1,6 +1,5 @@
 #include "shell/student_screen.h"
 
-#include "core/failure.h"
 #include "reports/profiles.h"
 #include "shell/move_buttons.h"
 #include "shell/search_screen.h"
@@ -21,6 +20,9 @@ constexpr std::string_view title =
     "CODE:      T = True = Yes           F or Blank = False = No";
 
 constexpr int groupSpacing = 9;
+
+constexpr std::string_view notEvaluated = "The student was not evaluated: ";
+constexpr std::string_view notLeft = "The student was not left: ";
 
 QBoxLayout* lineUp(QBoxLayout::Direction direction, const std::vector<QWidget*>& groups) {
     auto* layout = new QBoxLayout(direction);
@@ -94,16 +96,16 @@ private:
         const auto button = [this](std::string_view caption, char hotKey, Form::Action action) {
             return form_.button(caption, thenRefresh(std::move(action)), {hotKey});
         };
-        button("Update", 'U', [this] {
-            if (const std::string objection = objectionToUpdate(browser_.student());
-                !objection.empty()) {
-                throw Failure(objection, "");
-            }
+        const Form::Action evaluate = thenRefresh([this] {
             browser_.change([this](Student& student) { statchk(student, context_.values); });
         });
-        moves_.emplace(form_, [this](Move move) { thenRefresh([&] { browser_.move(move); })(); });
-        form_.button("Find", [this] { form_.finish(); }, {'F'});
-        form_.button("Add", [this] { add(); }, {'A'})->setEnabled(allowsAdding(browser_.range()));
+        form_.button("Update", keepingResults(notEvaluated, evaluate), {'U'});
+        moves_.emplace(form_, [this](Move move) {
+            keepingResults(notLeft, thenRefresh([&] { browser_.move(move); }))();
+        });
+        form_.button("Find", keepingResults(notLeft, [this] { form_.finish(); }), {'F'});
+        form_.button("Add", keepingResults(notLeft, [this] { add(); }), {'A'})
+            ->setEnabled(allowsAdding(browser_.range()));
         button("Delete", 'D', [this] {
             if (okdelete(context_)) {
                 browser_.remove(context_.values.today);
@@ -113,6 +115,27 @@ private:
         form_.button("Profile", printing(profile), {'P'});
         button("Comment", 'O', [this] { procommt(context_, browser_); });
         close_ = form_.closeButton("Close", {.hotKey = 'C', .enter = true});
+        form_.leaveOnlyIf([this] { return keepsEveryResult(notLeft); });
+    }
+
+    // Whether the student holds no result that the next evaluation would remove. If one does, the
+    // line names its row and the focus waits where its date or test name belongs.
+    bool keepsEveryResult(std::string_view refusal) {
+        const std::optional<UnkeptResult> unkept = unkeptResult(browser_.student());
+        if (unkept) {
+            form_.say(std::string(refusal) + unkept->why());
+            form_.focusOn(unkept->missing);
+        }
+        return !unkept;
+    }
+
+    // Evaluating the student, or leaving it, must not lose a result that was typed on the screen.
+    Form::Action keepingResults(std::string_view refusal, Form::Action action) {
+        return [this, refusal, action = std::move(action)] {
+            if (keepsEveryResult(refusal)) {
+                action();
+            }
+        };
     }
 
     void add() {

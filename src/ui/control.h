@@ -18,6 +18,8 @@ public:
 
     /// Puts what was typed into the field. False, with the reason on the screen, if it can't be.
     virtual bool store() { return true; }
+
+    virtual bool isBoundTo(const FieldRef& /*field*/) const { return false; }
 };
 
 /// What a control needs of its form.

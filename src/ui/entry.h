@@ -45,6 +45,7 @@ public:
     QWidget& widget() override { return *this; }
     void load() override;
     bool store() override;
+    bool isBoundTo(const FieldRef& field) const override { return field == field_; }
     QSize sizeHint() const override;
 
 protected:

@@ -91,6 +91,17 @@ void Form::leaveFieldsFor(QPushButton& button) {
     }
 }
 
+void Form::focusOn(const FieldRef& field) {
+    const auto control = std::ranges::find_if(
+        controls_, [&](const Control* control) { return control->isBoundTo(field); });
+    if (control != controls_.end()) {
+        (*control)->widget().setFocus(Qt::OtherFocusReason);
+        if (auto* entry = qobject_cast<QLineEdit*>(&(*control)->widget())) {
+            entry->selectAll();
+        }
+    }
+}
+
 void Form::makeDense() {
     layout()->setContentsMargins(12, 6, 12, 10);
     layout()->setSpacing(5);
@@ -135,7 +146,7 @@ void Form::reject() {
     // What can't be stored is given up here, so that a second try always leaves.
     if (Control* control = refusingControl()) {
         control->load();
-    } else {
+    } else if (!mayLeave_ || mayLeave_()) {
         QDialog::reject();
     }
 }

@@ -67,6 +67,13 @@ public:
     /// Puts the focus on `button`, unless it is among the buttons already.
     void leaveFieldsFor(QPushButton& button);
 
+    /// Puts the focus on the control of `field`, with what it shows selected.
+    void focusOn(const FieldRef& field);
+
+    /// Lets the close box, Esc and the close buttons leave the form only while `mayLeave` is true.
+    /// When it is false it has said why.
+    void leaveOnlyIf(std::function<bool()> mayLeave) { mayLeave_ = std::move(mayLeave); }
+
     /// For a form that fills the screen: narrow margins, and room kept for the message line.
     void makeDense();
 
@@ -121,6 +128,7 @@ private:
     MessageLine* line_;
     QHBoxLayout* bar_;
     Action keep_;
+    std::function<bool()> mayLeave_;
     std::vector<Control*> controls_;
     std::vector<Button> buttons_;
     QWidgetList tabOrder_;

@@ -16,6 +16,7 @@ public:
 
     QWidget& widget() override { return *this; }
     void load() override;
+    bool isBoundTo(const FieldRef& field) const override { return field == field_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

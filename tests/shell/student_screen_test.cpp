@@ -1,4 +1,5 @@
 #include "shell/range_screen.h"
+#include "status/reindex.h"
 #include "support/screen_fixture.h"
 #include "ui/qt_text.h"
 
@@ -155,6 +156,85 @@ TEST_F(StudentScreens, UpdateKeepsAScoreWithoutADateOrTestNameAndNamesItsRow) {
     EXPECT_EQ(after.ptp.nonverbal, "97");
 }
 
+// Only Update evaluates, but every later evaluation would remove such a row, and with it a score
+// that the user has typed.
+TEST_F(StudentScreens, NoWayOffTheStudentLeavesAScoreWithoutADateOrTestName) {
+    addPupil("Adams");
+    const Student before = fetch(addPupil("Lee"));
+    addPupil("Young");
+    const std::vector<std::pair<std::string, std::function<void(User&)>>> ways{
+        {"Next", [](User& user) { user.press("Alt+N"); }},
+        {"Prior", [](User& user) { user.press("Alt+I"); }},
+        {"Top", [](User& user) { user.press("Alt+T"); }},
+        {"Bottom", [](User& user) { user.press("Alt+B"); }},
+        {"Find", [](User& user) { user.press("Alt+F"); }},
+        {"Add", [](User& user) { user.press("Alt+A"); }},
+        {"Close", [](User& user) { user.press("Alt+C"); }},
+        {"the close box", [](User& user) { user.clickCloseBox(); }},
+        {"Esc", [](User& user) { user.press("Esc"); }},
+        {"Update", [](User& user) { user.press("Alt+U"); }}};
+    struct Typed {
+        std::string row, entries, score, value;
+        std::string_view lack, missing, date = "";
+    };
+    const std::vector<Typed> rows{
+        {"Aptitude row Enter->", "Aptitude Enter-> ", "C/T", "97", "no date", "Date"},
+        {"Aptitude row 2", "Aptitude 2 ", "Q", "97", "no test name", "Name", "10012025"},
+        {"Achievement row 8", "Achievement 8 ", "R/E", "97", "no date", "Date"},
+        {"Achievement row Enter->", "Achievement Enter-> ", "M", "97", "no test name", "Name",
+         "10012025"},
+        {"the GPA", "Grade ", "GPA", "3.5", "no date", "Date"},
+        {"Performance Task Pri", "Pri ", "V", "97", "no date", "Date"},
+        {"Performance Task Int", "Int ", "NV", "97", "no date", "Date"}};
+    runOnStudents([&](User& user) {
+        user.press("Alt+N");
+        for (const Typed& typed : rows) {
+            const std::string score = typed.entries + typed.score;
+            user.fill(score, typed.value);
+            if (!typed.date.empty()) {
+                user.fill(typed.entries + "Date", typed.date);
+            }
+            for (const auto& [way, take] : ways) {
+                take(user);
+                ASSERT_THAT(user.title(), StartsWith("Student Data")) << typed.row << ", " << way;
+                EXPECT_EQ(user.valueOf("Name (L,F)"), "Lee") << typed.row << ", " << way;
+                EXPECT_THAT(user.line(), AllOf(HasSubstr(typed.row + " holds a score but "),
+                                               HasSubstr(typed.lack)))
+                    << way;
+                EXPECT_EQ(user.focused(), typed.entries + std::string(typed.missing)) << way;
+            }
+            user.fill(score, "");
+            user.fill(typed.entries + "Date", "");
+            user.press("Tab");
+            EXPECT_EQ(user.line(), "") << typed.row;
+        }
+        user.press("Alt+C");
+    });
+    EXPECT_EQ(fetch(before.id), before);
+}
+
+TEST_F(StudentScreens, AScoreWhoseDateIsTypedAfterTheRefusalOutlivesReIndex) {
+    const RecordId id = addPupil("Lee");
+    runOnStudents([](User& user) {
+        user.pick("Aptitude Enter-> Name", "CogAT");
+        for (const char* column : {"C/T", "V", "NV", "Q"}) {
+            user.fill(std::string("Aptitude Enter-> ") + column, "97");
+        }
+        user.fill("Aptitude Enter-> Gr", "4");
+        user.press("Alt+C");
+        EXPECT_THAT(user.line(), HasSubstr("The student was not left: Aptitude row Enter->"));
+        EXPECT_EQ(user.focused(), "Aptitude Enter-> Date");
+        user.type("10012025");
+        user.press("Alt+C");
+        EXPECT_EQ(user.title(), "Select/Edit Student Range Screen");
+    });
+    maint_ri(store, values);
+    const Student after = fetch(id);
+    EXPECT_EQ(after.aptitude[0].composite, "97");
+    EXPECT_EQ(after.aptitude[0].date, Date(2025, 10, 1));
+    EXPECT_EQ(after.gtstatus, "GT-96");
+}
+
 TEST_F(StudentScreens, OnlyYesDeletes) {
     const RecordId id = addPupil("Lee");
     runOnStudents([&](User& user) {
@@ -286,7 +366,9 @@ TEST_F(StudentScreens, ColumnGIsForOneDistrictAndFitsASmallDisplay) {
     runOnStudents([](User& user) { EXPECT_THAT(user.text(), Not(HasSubstr("\nG\n"))); });
     values.disnum = "97-41";
     runOnStudents([](User& user) {
+        user.pick("Aptitude 4 Name", "CogAT");
         user.fill("Aptitude 4 G", "88");
+        user.fill("Aptitude 4 Date", "10012025");
         user.fill("PS ID", "1");
         user.press("Tab");
         user.look([](QWidget& window) {

@@ -6,6 +6,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
+#include <gtest/gtest.h>
 
 namespace zarn {
 
@@ -43,7 +45,23 @@ void Turns::onIdle() {
         programsTurn_.acquire();
         QMetaObject::invokeMethod(this, std::move(step_), Qt::QueuedConnection);
     } else if (front && !programIsDone) {
-        QMetaObject::invokeMethod(front, &QWidget::close, Qt::QueuedConnection);
+        closeLeftOpen(*front);
+    }
+}
+
+// A screen may refuse its close box, as the student screen does while a result would be lost; the
+// script that left it so has failed, and the screen is then ended without being asked.
+void Turns::closeLeftOpen(QWidget& window) {
+    closings_ = &window == lastClosed_ ? closings_ + 1 : 0;
+    lastClosed_ = &window;
+    auto* dialog = qobject_cast<QDialog*>(&window);
+    if (dialog && closings_ == maxClosings) {
+        ADD_FAILURE() << "The script left \"" << window.windowTitle().toStdString()
+                      << "\" open, and it refuses to close.";
+        QMetaObject::invokeMethod(
+            dialog, [dialog] { dialog->done(QDialog::Rejected); }, Qt::QueuedConnection);
+    } else {
+        QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
     }
 }
 

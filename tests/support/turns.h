@@ -27,11 +27,16 @@ public:
 
 private:
     void onIdle();
+    void closeLeftOpen(QWidget& window);
+
+    static constexpr int maxClosings = 20;
 
     QSemaphore scriptsTurn_;
     QSemaphore programsTurn_;
     std::function<void()> step_;
     int idleRounds_ = 0;
+    const QWidget* lastClosed_ = nullptr;
+    int closings_ = 0;
     bool ended_ = false;
 };
 
