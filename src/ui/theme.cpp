@@ -4,6 +4,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
 
 namespace zarn {
 namespace {
@@ -41,6 +46,55 @@ const char* const styleSheet = R"(
 const QColor accent(0x1f, 0x5f, 0x8b);
 const QColor quiet(0x56, 0x61, 0x6c);
 const QColor warning(0x9a, 0x34, 0x12);
+const QColor handle(0x6f, 0x7a, 0x85);
+const QColor handleOfDisabledBar(0xc3, 0xc9, 0xcf);
+
+// The platform's style draws a scroll bar's handle lighter than its groove, so that the groove
+// reads as the handle and the bar seems to stand at the other end of the page. This one leaves the
+// groove and the arrows to it and draws a handle that is darker than the groove, darker still under
+// the pointer, and in the accent while it is dragged.
+class Style : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || bar == nullptr) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionSlider withoutHandle(*bar);
+        withoutHandle.subControls &= ~SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(control, &withoutHandle, painter, widget);
+        if (bar->subControls & SC_ScrollBarSlider) {
+            drawHandle(*bar, *painter, widget);
+        }
+    }
+
+private:
+    void drawHandle(const QStyleOptionSlider& bar, QPainter& painter, const QWidget* widget) const {
+        const QRect slot = subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSlider, widget);
+        const QRectF shape = bar.orientation == Qt::Vertical ? slot.adjusted(2, 1, -2, -1)
+                                                             : slot.adjusted(1, 2, -1, -2);
+        const double radius = std::min(shape.width(), shape.height()) / 2;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(inkOfHandle(bar));
+        painter.drawRoundedRect(shape, radius, radius);
+        painter.restore();
+    }
+
+    static QColor inkOfHandle(const QStyleOptionSlider& bar) {
+        const bool isActive = (bar.activeSubControls & SC_ScrollBarSlider) != 0;
+        if (!(bar.state & State_Enabled)) {
+            return handleOfDisabledBar;
+        }
+        if (isActive && (bar.state & State_Sunken)) {
+            return accent;
+        }
+        return isActive && (bar.state & State_MouseOver) ? quiet : handle;
+    }
+};
 
 void emphasise(QLabel& label, double scale) {
     QFont font = label.font();
@@ -58,6 +112,7 @@ void colour(QLabel& label, const QColor& ink) {
 } // namespace
 
 void applyTheme() {
+    QApplication::setStyle(new Style);
     QPalette palette(QColor(0xf4, 0xf6, 0xf8), QColor(0xf4, 0xf6, 0xf8));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor(0xec, 0xf3, 0xf9));
