@@ -1,4 +1,5 @@
-// The look of the program, in one place: the platform's widgets and font, and one accent colour.
+// The look of the program, in one place: the platform's widgets and font, with scroll bar handles
+// that stand out from their grooves, and one accent colour.
 #pragma once
 
 #include <string_view>
