@@ -34,7 +34,7 @@ struct ImportRow {
     Score other; ///< CogAT's G value
     Score reading;
     Score math;
-    Score gpa;
+    std::string gpa; ///< the cell whole, since only a plain number is a GPA
 
     // Performance task: the qualifying flag and indicator, and the result that qualified
     Mark qualified;

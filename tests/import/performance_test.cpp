@@ -107,6 +107,62 @@ TEST_F(Performance, AGpaOffTheFourPointScaleIsListedAndLeavesTheEarlierOne) {
     EXPECT_EQ(fetch(top).gtstatus, "GT-AC");
 }
 
+TEST_F(Performance, OnlyAPlainNumberIsAGpaAndItIsStoredAsTheNumberItSpells) {
+    struct Cell {
+        std::string gpa;
+        std::string stored; ///< where not the earlier 3.10
+        std::string listed; ///< the reason, where the row is listed
+    };
+    const Cell cells[] = {
+        {"3,9", "3.10", "Not a number"},
+        {"1e1", "3.10", "Not a number"},
+        {"3.85abc", "3.10", "Not a number"},
+        {".", "3.10", "Not a number"},
+        {"3.9.1", "3.10", "Not a number"},
+        {" 3.9 ", "3.9", ""},
+        {"4", "4", ""},
+        {".5", ".5", ""},
+        {"03.", "3", ""},
+        {"003.857", "3.85", ""},
+        {"-1", "3.10", "Not on 4.00 scale"},
+        {"", "3.10", "No GPA"},
+    };
+    std::string rows;
+    std::vector<RecordId> students;
+    for (std::size_t i = 0; i < std::size(cells); ++i) {
+        const std::string id = std::to_string(i + 1);
+        students.push_back(add({.psid = static_cast<std::int64_t>(i + 1),
+                                .grade = "6",
+                                .aptitude = {highVerbal},
+                                .pd_gr = "3.10",
+                                .pd_g = "5",
+                                .pd_gr_d = earlier}));
+        rows += id + "\t\tRow" + id + "\t6\t\t" + cells[i].gpa + "\n";
+    }
+    std::vector<Row> listed;
+    run(gpah, [&](User& user) {
+        openReview(user, file(rows));
+        user.press("Esc t Enter");
+        for (const Row& row : user.previewRows()) {
+            listed.push_back({row[1], row[4], row[6]});
+        }
+    });
+    std::vector<Row> expected;
+    for (std::size_t i = 0; i < std::size(cells); ++i) {
+        const Cell& cell = cells[i];
+        const Student student = fetch(students[i]);
+        EXPECT_EQ(student.pd_gr, cell.stored) << cell.gpa;
+        // Dimension C judges what was stored: 3.9 and 4 meet it, the earlier 3.10 does not.
+        EXPECT_EQ(student.gtstatus, numericValue(cell.stored) >= 3.75 ? "GT-AC" : "Met-A")
+            << cell.gpa;
+        if (!cell.listed.empty()) {
+            expected.push_back(
+                {"Row" + std::to_string(i + 1), std::string(trimmed(cell.gpa)), cell.listed});
+        }
+    }
+    EXPECT_EQ(listed, expected);
+}
+
 TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
     const RecordId byAptitude = add({.psid = 1, .grade = "3"});
     const RecordId byAchievement = add({.psid = 2, .grade = "5"});

@@ -5,6 +5,8 @@
 #include "ui/preview.h"
 #include "ui/report_heading.h"
 
+#include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -21,6 +23,35 @@ bool hasIdAndGrade(ImportRow& row, const Importer&) {
     return row.psid != 0 && gradeValue(row.grade) != 0;
 }
 
+bool isDigits(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The GPA that a cell holds, as it is stored: digits with at most one point, perhaps after a minus
+// that the scale then refuses. Zeros before it and a point after it are dropped, so that a GPA on
+// the scale loses nothing to the four places but its third and later decimals. Empty for a blank
+// cell; none for a cell that is no number, such as "3,9", "1e1" or "3.85abc", which would be read
+// as some other number.
+std::optional<Score> gpaIn(std::string_view cell) {
+    std::string_view text = trimmed(cell);
+    if (text.empty()) {
+        return Score();
+    }
+    const std::string_view sign = text.starts_with('-') ? "-" : "";
+    text.remove_prefix(sign.size());
+    const std::size_t point = std::min(text.find('.'), text.size());
+    std::string_view whole = text.substr(0, point);
+    const std::string_view decimals = text.substr(std::min(point + 1, text.size()));
+    if (!isDigits(whole) || !isDigits(decimals) || whole.size() + decimals.size() == 0) {
+        return std::nullopt;
+    }
+    while (whole.size() > 1 && whole.front() == '0') {
+        whole.remove_prefix(1);
+    }
+    return Score(std::string(sign) + std::string(whole) + (decimals.empty() ? "" : ".") +
+                 std::string(decimals));
+}
+
 // A GPA of 0 is none. One above 4.00, such as a percentage, would qualify the student by
 // dimension C, and the student screen would refuse it; one below 0 is a slip.
 bool isOnScale(const Score& gpa) {
@@ -28,12 +59,13 @@ bool isOnScale(const Score& gpa) {
     return value > 0 && value <= 4;
 }
 
-// Every student is evaluated once, with a row or without. A GPA off the scale leaves the earlier
-// one, and its row is listed.
+// Every student is evaluated once, with a row or without. A GPA that is no number or off the scale
+// leaves the earlier one, and its row is listed.
 void storeAverages(Batch& batch) {
     changeEveryStudent(batch, [&](Student& student, ImportRow* row) {
-        if (row && isOnScale(row->gpa)) {
-            student.pd_gr = row->gpa;
+        const std::optional<Score> gpa = row ? gpaIn(row->gpa) : std::nullopt;
+        if (gpa && isOnScale(*gpa)) {
+            student.pd_gr = *gpa;
             student.pd_g = row->grade;
             student.pd_gr_d = row->date;
             row->matched = true;
@@ -50,7 +82,11 @@ std::string reasonFor(const ImportRow& row, Batch& batch, bool isFirstOfId) {
     if (!isFirstOfId) {
         return "ID repeated";
     }
-    return numericValue(row.gpa) == 0 ? "No GPA" : "Not on 4.00 scale";
+    const std::optional<Score> gpa = gpaIn(row.gpa);
+    if (!gpa) {
+        return "Not a number";
+    }
+    return numericValue(*gpa) == 0 ? "No GPA" : "Not on 4.00 scale";
 }
 
 /// `gpanotfnd`: the rows whose GPA was not stored, by ID, each with its reason. They are not kept
@@ -70,7 +106,7 @@ void gpanotfnd(Context& context, Batch& batch) {
     const auto entry = [&](std::size_t index) {
         const ImportRow& row = *rows[index];
         return std::vector<Row>{{std::to_string(row.psid), row.lname, row.fname, row.grade.str(),
-                                 row.gpa.str(), row.school, reasons.at(&row)}};
+                                 row.gpa, row.school, reasons.at(&row)}};
     };
     const PrintedList list{
         .heading = reportHeading(context.values, "GPA - Students Not Found", sourceOf(batch)),
