@@ -97,17 +97,22 @@ void Entry::load() {
     if (hasFocus()) {
         selectAll();
     }
+    withdrawRefusal();
 }
 
 bool Entry::store() {
     if (text() == shown_) {
+        withdrawRefusal();
         return true;
     }
     const std::string typed = typedText();
     if (const std::string objection = objectionTo(typed); !objection.empty()) {
         owner_.say(objection);
+        refused_ = true;
+        selectAll(); // what is typed next replaces it, as it would a loaded value
         return false;
     }
+    withdrawRefusal();
     const bool stored = owner_.storeField(field_, toValue(typed, field_.type()));
     load();
     return stored;
@@ -200,6 +205,14 @@ std::string Entry::objectionTo(const std::string& typed) const {
     return rules_.objection ? rules_.objection(toValue(typed, field_.type())) : "";
 }
 
+// While the entry refuses it keeps the focus, so the line still holds its refusal.
+void Entry::withdrawRefusal() {
+    if (refused_) {
+        refused_ = false;
+        owner_.say("");
+    }
+}
+
 std::string objectionToDate(std::string_view typed) {
     const Row parts = split(typed, '/');
     if (typed.empty() ||
@@ -207,6 +220,14 @@ std::string objectionToDate(std::string_view typed) {
         return {};
     }
     return std::string(typed) + " is not a date. Type month/day/year, with a four-digit year.";
+}
+
+EntryRules::Objection refusingEmptyDate(std::string why) {
+    return [why = std::move(why)](const Value& value) {
+        return std::get<Date>(value).empty()
+                   ? why + ", so it can't be empty. Esc takes back what you typed."
+                   : std::string();
+    };
 }
 
 } // namespace zarn

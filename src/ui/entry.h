@@ -32,11 +32,13 @@ struct EntryRules {
     bool showsZero = false; ///< for a count; in any other number 0 means none, and is left blank
 
     /// Why a typed value can't be taken; empty if it can.
-    std::function<std::string(const Value&)> objection;
+    using Objection = std::function<std::string(const Value&)>;
+    Objection objection;
 };
 
 /// A line in which a text, a number or a date is typed. It is stored when the user leaves it, and
-/// can't be left while it holds what the field can't take. What was not typed is never rewritten.
+/// can't be left while it holds what the field can't take; the line that says why goes once it
+/// holds a value that can be taken again, typed or put back. What was not typed is never rewritten.
 /// A value that is wider than the line shows whole where the pointer rests on it.
 class Entry : public QLineEdit, public Control {
 public:
@@ -59,14 +61,19 @@ private:
     bool isCut() const;
     std::string typedText() const;
     std::string objectionTo(const std::string& typed) const;
+    void withdrawRefusal();
 
     ControlOwner& owner_;
     FieldRef field_;
     EntryRules rules_;
-    QString shown_; ///< the field's value as it was last loaded
+    QString shown_;        ///< the field's value as it was last loaded
+    bool refused_ = false; ///< the message line says why what was typed can't be taken
 };
 
 /// Why the text is not a date as the user must type it; empty if it is one, or is itself empty.
 std::string objectionToDate(std::string_view typed);
+
+/// Refuses an empty date, saying `why` the field needs one: "`why`, so it can't be empty."
+EntryRules::Objection refusingEmptyDate(std::string why);
 
 } // namespace zarn

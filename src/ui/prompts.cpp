@@ -31,11 +31,19 @@ void Prompt::advanceFrom(Control& control) {
 namespace {
 
 // Every row that the import stores is stamped with the date. Without one, a roster's students would
-// all look gone at the next move to Left District, and referrals would fall off their lists.
-std::string objectionToNoDate(const Value& value) {
-    return std::get<Date>(value).empty() ? "The date of data is stamped on every imported row, so "
-                                           "it can't be empty. Esc takes back what you typed."
-                                         : "";
+// all look gone at the next move to Left District, and referrals would fall off their lists. A date
+// to come would make the rows look newer than any later roster, which could then move none of them.
+EntryRules::Objection objectionToDateOfData(Date today) {
+    const auto objectionToNoDate =
+        refusingEmptyDate("The date of data is stamped on every imported row");
+    return [today, objectionToNoDate](const Value& value) {
+        if (std::get<Date>(value) <= today) {
+            return objectionToNoDate(value);
+        }
+        return "The date of data can't be later than today, " + today.text() +
+               ": the rows would look newer than those of every later import. Esc takes back what "
+               "you typed.";
+    };
 }
 
 } // namespace
@@ -50,7 +58,8 @@ void testdate(Context& context) {
     prompt.body().heading("Date of Data");
     prompt.body().note("Enter the date that the data in the file stands for.");
     prompt.body().row("Date",
-                      prompt.entry(context.values.tstname_d, {.objection = objectionToNoDate}));
+                      prompt.entry(context.values.tstname_d,
+                                   {.objection = objectionToDateOfData(context.values.today)}));
     prompt.ask();
 }
 

@@ -30,8 +30,8 @@ private:
 bool isYes(std::string_view answer);
 
 /// The date-of-data prompt: presets `tstname_d` to today and lets the user change it, though never
-/// to an impossible or an empty date. It can't be cancelled; the import goes on with the date that
-/// it leaves there.
+/// to an impossible or an empty date, nor to one after today. It can't be cancelled; the import
+/// goes on with the date that it leaves there.
 void testdate(Context& context);
 
 /// The completion dialog, for a bulk operation that has succeeded.

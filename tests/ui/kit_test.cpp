@@ -146,10 +146,12 @@ TEST_F(Kit, TheDateOfDataIsTodayUnlessChanged) {
     EXPECT_EQ(values.tstname_d, today);
 }
 
-TEST_F(Kit, TheDateOfDataIsNeverLeftEmptyOrImpossible) {
+TEST_F(Kit, TheDateOfDataIsNeverLeftEmptyImpossibleOrToCome) {
     for (const auto& [typed, refusal] : {std::pair{"", "The date of data is stamped"},
                                          {"02302026", "02/30/2026 is not a date"},
-                                         {"080125", "08/01/25 is not a date"}}) {
+                                         {"080125", "08/01/25 is not a date"},
+                                         {"03162026", "can't be later than today, 03/15/2026"},
+                                         {"10012052", "can't be later than today"}}) {
         run(testdate, [&](User& user) {
             user.fill("Date", typed);
             user.press("Enter");
@@ -158,6 +160,7 @@ TEST_F(Kit, TheDateOfDataIsNeverLeftEmptyOrImpossible) {
             EXPECT_THAT(user.line(), HasSubstr(refusal));
             user.press("Esc");
             EXPECT_EQ(user.valueOf("Date"), today.text());
+            EXPECT_EQ(user.line(), "");
             user.press("Enter");
             EXPECT_TRUE(user.isDone());
         });
