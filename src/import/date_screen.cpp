@@ -10,18 +10,37 @@ Date dateOf(PresetDay preset, Date today) {
     return {today.year() + preset.yearsAhead, preset.month, preset.day};
 }
 
+// Why a test date would lose the results that it is stamped on; empty if it would not.
+std::string objectionToTestDate(const Importer& importer, Date date) {
+    const Family& family = importer.family;
+    const int year = importer.dates.testYear;
+    if (!family.window.contains(date) && !(date.empty() && family.takesEmptyDate)) {
+        return reporting_year::keptOnlyWithin(family.window);
+    }
+    if (year != 0 && date.year() != year) {
+        return "These are the scores of spring " + std::to_string(year) +
+               ": the testing date must lie in " + std::to_string(year) + ".";
+    }
+    return {};
+}
+
 class DateScreen : public Form {
 public:
     DateScreen(Context& context, const Importer& importer)
-        : Form(context, importer.title), family_(importer.family),
-          testYear_(importer.dates.testYear), values_(context.values),
-          testDate_(entry(values_.tstname_d)) {
+        : Form(context, importer.title), importer_(importer), values_(context.values) {
         const DateQuestions& questions = importer.dates;
+        testDate_ = entry(values_.tstname_d, {.objection = [this](const Value& date) {
+                              return objectionToTestDate(importer_, std::get<Date>(date));
+                          }});
         body().row(questions.testPrompt, testDate_);
         body().gap();
         body().note("Date Gifted Services will begin, ");
         body().row("for Qualifying Students (i.e. " + std::string(questions.servicesExample) + "):",
-                   entry(values_.gtdate_d));
+                   entry(values_.gtdate_d,
+                         {.objection = refusingEmptyDate(
+                              "The services date is given to every student whom this import "
+                              "identifies, and the lists and mass changes by date find them by "
+                              "it")}));
         body().gap();
         body().row("If G&T, will you serve this year? (Yes/No)", entry(values_.serve));
         closeButton("Cancel", {.hotKey = 'C', .escape = true});
@@ -39,29 +58,21 @@ protected:
     }
 
 private:
+    // A typed date has been judged as it was left; a preset is judged here.
     void goOn() {
-        const Date date = values_.tstname_d;
-        if (!family_.window.contains(date) && !(date.empty() && family_.takesEmptyDate)) {
-            refuseTestDate(reporting_year::keptOnlyWithin(family_.window));
-        } else if (testYear_ != 0 && date.year() != testYear_) {
-            const std::string year = std::to_string(testYear_);
-            refuseTestDate("These are the scores of spring " + year +
-                           ": the testing date must lie in " + year + ".");
+        if (const std::string why = objectionToTestDate(importer_, values_.tstname_d);
+            !why.empty()) {
+            testDate_->setFocus(Qt::TabFocusReason);
+            testDate_->selectAll();
+            say(why);
         } else {
             finish();
         }
     }
 
-    void refuseTestDate(const std::string& why) {
-        testDate_->setFocus(Qt::TabFocusReason);
-        testDate_->selectAll();
-        say(why);
-    }
-
-    const Family& family_;
-    int testYear_;
+    const Importer& importer_;
     ProgramValues& values_;
-    Entry* testDate_;
+    Entry* testDate_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
 

@@ -53,6 +53,42 @@ TEST_F(Pipeline, TheDateScreenRefusesADateThatWouldWipeTheResults) {
     });
 }
 
+TEST_F(Pipeline, AnEmptiedDateIsRefusedUntilTypedOrPutBackByEsc) {
+    for (const Importer* importer : {&cogattab, &ktea3, &gpah}) {
+        const std::string testDate(importer->dates.testPrompt);
+        const std::string services =
+            "for Qualifying Students (i.e. " + std::string(importer->dates.servicesExample) + "):";
+        run(*importer, [&](User& user) {
+            const std::string preset = user.valueOf(testDate);
+            user.fill(testDate, "");
+            user.click("OK");
+            EXPECT_THAT(user.line(), HasSubstr("are kept"));
+            user.press("Esc");
+            EXPECT_EQ(user.valueOf(testDate), preset);
+            EXPECT_EQ(user.line(), "");
+
+            user.fill(services, "09082026");
+            user.fill(services, "");
+            user.click("OK");
+            EXPECT_THAT(user.line(), HasSubstr("services date is given to every student"));
+            EXPECT_EQ(user.focused(), services);
+            user.type("09082026");
+            user.press("Tab");
+            EXPECT_EQ(user.line(), "");
+            user.fill(services, "");
+            user.press("Tab");
+            EXPECT_THAT(user.line(), HasSubstr("so it can't be empty"));
+            user.press("Esc");
+            EXPECT_EQ(user.valueOf(services), "09/08/2026");
+            EXPECT_EQ(user.line(), "");
+            user.press("Esc");
+            EXPECT_TRUE(user.isDone());
+        });
+        EXPECT_EQ(values.gtdate_d, Date(2026, 9, 8)) << importer->title;
+        expectNothingChanged();
+    }
+}
+
 TEST_F(Pipeline, EveryWayOutBeforeTLeavesTheDataAndKeepsWhatWasTyped) {
     const std::function<void(User&)> waysOut[] = {
         [](User& user) { user.type("10202025"), user.press("Esc"); },
