@@ -61,10 +61,8 @@ void fixtestdate(Context& context) {
     const ProgramValues& values = context.values;
     DateCorrection correction{"CogAT", values.today, values.today};
     const auto change = [&] {
-        if (!correction.wrong.empty() && !correction.right.empty()) {
-            pleaseWait(context, [&] { correctTestDates(context.store, correction, values.today); });
-            okconfirm(context);
-        }
+        pleaseWait(context, [&] { correctTestDates(context.store, correction, values.today); });
+        okconfirm(context);
     };
 
     Form form(context, "Change/Fix Assessment Date");
@@ -72,10 +70,16 @@ void fixtestdate(Context& context) {
     body.row("Assessment:",
              form.pickList(correction.assessment, shippedItems(shipped::fixtestdate)));
     body.gap();
-    body.row("Date to Change (i.e. 12/12/2023):", form.entry(correction.wrong));
+    body.row(
+        "Date to Change (i.e. 12/12/2023):",
+        form.entry(correction.wrong, {.objection = refusingEmptyDate(
+                                          "The date to change finds the results to put right")}));
     body.note("*** Date to Change must match EXACTLY ***");
     body.gap();
-    body.row("Change Date to (i.e. 12/12/2022):", form.entry(correction.right));
+    body.row("Change Date to (i.e. 12/12/2022):",
+             form.entry(correction.right,
+                        {.objection = refusingEmptyDate(
+                             "The new date replaces the wrong one on every result found")}));
     body.note("*** Date fields can not be BLANK. ***");
     form.button("Change", change);
     form.closeButton("Back");

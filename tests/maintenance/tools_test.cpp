@@ -168,13 +168,22 @@ TEST_F(Tools, ADateIsCorrectedOnlyWhereNameAndDateBothMatch) {
     EXPECT_EQ(fetch(s.id), s);
 }
 
-TEST_F(Tools, EachCorrectionIsLoggedUnlessADateIsBlank) {
+TEST_F(Tools, EachCorrectionIsLoggedAndABlankDateIsRefused) {
     run(mantmenu, [&](User& user) {
         user.press("7 3");
-        user.fill("Date to Change (i.e. 12/12/2023):", "");
-        user.click("Change");
+        for (const auto& [label, why] :
+             {std::pair{"Change Date to (i.e. 12/12/2022):", "The new date replaces"},
+              {"Date to Change (i.e. 12/12/2023):", "The date to change finds"}}) {
+            user.fill(label, "");
+            user.click("Change");
+            EXPECT_THAT(user.line(), HasSubstr(why));
+            EXPECT_EQ(user.focused(), label);
+            user.press("Esc");
+            EXPECT_EQ(user.valueOf(label), today.text());
+            EXPECT_EQ(user.line(), "");
+        }
         EXPECT_EQ(user.title(), "Change/Fix Assessment Date");
-        user.type("01022025");
+        user.fill("Date to Change (i.e. 12/12/2023):", "01022025");
         user.click("Change");
         EXPECT_EQ(user.title(), "Operation Complete Confirmation");
         user.press("Enter Alt+B 0 8");
