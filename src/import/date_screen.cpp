@@ -38,9 +38,8 @@ public:
         body().row("for Qualifying Students (i.e. " + std::string(questions.servicesExample) + "):",
                    entry(values_.gtdate_d,
                          {.objection = refusingEmptyDate(
-                              "The services date is given to every student whom this import "
-                              "identifies, and the lists and mass changes by date find them by "
-                              "it")}));
+                              "The students whom this import identifies are given this date "
+                              "and found by it")}));
         body().gap();
         body().row("If G&T, will you serve this year? (Yes/No)", entry(values_.serve));
         closeButton("Cancel", {.hotKey = 'C', .escape = true});

@@ -83,6 +83,11 @@ Entry::Entry(ControlOwner& owner, FieldRef field, EntryRules rules)
     setMaxLength(rules_.mask.empty() ? field.width() : static_cast<int>(rules_.mask.size()));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Entry::load();
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (refused_ && (text() == shown_ || objectionTo(typedText()).empty())) {
+            withdrawRefusal();
+        }
+    });
 }
 
 void Entry::load() {

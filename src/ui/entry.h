@@ -37,8 +37,8 @@ struct EntryRules {
 };
 
 /// A line in which a text, a number or a date is typed. It is stored when the user leaves it, and
-/// can't be left while it holds what the field can't take; the line that says why goes once it
-/// holds a value that can be taken again, typed or put back. What was not typed is never rewritten.
+/// can't be left while it holds what the field can't take; the line that says why goes as soon as
+/// it holds what it takes, typed or put back. What was not typed is never rewritten.
 /// A value that is wider than the line shows whole where the pointer rests on it.
 class Entry : public QLineEdit, public Control {
 public:

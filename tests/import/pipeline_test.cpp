@@ -68,15 +68,16 @@ TEST_F(Pipeline, AnEmptiedDateIsRefusedUntilTypedOrPutBackByEsc) {
             EXPECT_EQ(user.line(), "");
 
             user.fill(services, "09082026");
+            user.press("Tab");
             user.fill(services, "");
             user.click("OK");
-            EXPECT_THAT(user.line(), HasSubstr("services date is given to every student"));
+            EXPECT_THAT(user.line(), HasSubstr("identifies are given this date"));
             EXPECT_EQ(user.focused(), services);
-            user.type("09082026");
-            user.press("Tab");
+            user.type("0908202");
+            EXPECT_THAT(user.line(), HasSubstr("so it can't be empty"));
+            user.type("6");
             EXPECT_EQ(user.line(), "");
-            user.fill(services, "");
-            user.press("Tab");
+            user.press("Ctrl+A Backspace Tab");
             EXPECT_THAT(user.line(), HasSubstr("so it can't be empty"));
             user.press("Esc");
             EXPECT_EQ(user.valueOf(services), "09/08/2026");
