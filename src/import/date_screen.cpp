@@ -38,8 +38,7 @@ public:
         body().row("for Qualifying Students (i.e. " + std::string(questions.servicesExample) + "):",
                    entry(values_.gtdate_d,
                          {.objection = refusingEmptyDate(
-                              "The students whom this import identifies are given this date "
-                              "and found by it")}));
+                              "Newly identified students are given this date and found by it")}));
         body().gap();
         body().row("If G&T, will you serve this year? (Yes/No)", entry(values_.serve));
         closeButton("Cancel", {.hotKey = 'C', .escape = true});

@@ -78,8 +78,7 @@ void fixtestdate(Context& context) {
     body.gap();
     body.row("Change Date to (i.e. 12/12/2022):",
              form.entry(correction.right,
-                        {.objection = refusingEmptyDate(
-                             "The new date replaces the wrong one on every result found")}));
+                        {.objection = refusingEmptyDate("The new date replaces the wrong one")}));
     body.note("*** Date fields can not be BLANK. ***");
     form.button("Change", change);
     form.closeButton("Back");

@@ -71,7 +71,7 @@ TEST_F(Pipeline, AnEmptiedDateIsRefusedUntilTypedOrPutBackByEsc) {
             user.press("Tab");
             user.fill(services, "");
             user.click("OK");
-            EXPECT_THAT(user.line(), HasSubstr("identifies are given this date"));
+            EXPECT_THAT(user.line(), HasSubstr("identified students are given this date"));
             EXPECT_EQ(user.focused(), services);
             user.type("0908202");
             EXPECT_THAT(user.line(), HasSubstr("so it can't be empty"));
