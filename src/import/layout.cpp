@@ -57,6 +57,10 @@ std::optional<Columns> placedByTitles(const Path& file, const Layout& layout,
                                       const DelimitedLine& firstLine) {
     Row titles;
     std::ranges::transform(firstLine.cells, std::back_inserter(titles), bareTitle);
+    if (layout.form == FileForm::CommasPerhapsTitled &&
+        positionOf(layout.columns.front().title, titles) == 0) {
+        return std::nullopt;
+    }
 
     Columns placed = layout.columns;
     for (FileColumn& column : placed) {

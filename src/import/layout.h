@@ -13,8 +13,8 @@ enum class FileForm {
     /// Commas, under a first line that is no row. Publishers move their columns from year to year,
     /// so each is sought by its title; the positions serve when that line has none of the titles.
     Csv,
-    /// Commas, perhaps under a line of titles. A first line that holds none of them is a row, and
-    /// the positions serve.
+    /// Commas, perhaps under a line of titles, which holds the first column's title. Any other
+    /// first line is a row, and the positions serve.
     CommasPerhapsTitled,
     FixedWidth,
 };

@@ -246,16 +246,50 @@ TEST_F(Performance, TheStatesOwnFileIsReadByItsTitles) {
     EXPECT_FALSE(fetch(unflagged).isGifted());
 }
 
-TEST_F(Performance, AFileWithTitlesNeedsItsIdAndAScore) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"stateid,lname,grade,vtotal,nvtotal\n9,A,3,10,10\n", "has no column \"psid\"."},
-        {"psid,lname,grade,qualify\n1,A,3,V\n",
-         "has no column \"vtotal\" or \"totalv\" or \"nvtotal\" or \"totalnv\"."},
+// Only a line with the title "psid" is titles. Any other first line is a row, which the score
+// filter drops when it holds no scores.
+TEST_F(Performance, AFirstLineIsTitlesOnlyWhereItHoldsTheIdsTitle) {
+    const std::string ownHeadings = "PowerSchool ID,Last Name,First Name,School,Grade,Verbal,"
+                                    "NonVerbal,Qualified,Dim,Test,Total,VR,NVM,Q,G,Date,Qual\n";
+    const std::string row = "7,Lee,Ann,Alder,3,12,9,Y,A,CogAT,,,,,,,1\n";
+    struct Case {
+        std::string name;
+        std::string text;
+        Row loaded; ///< "psid grade verbal nonverbal" of each row
+        std::string refusal;
     };
-    for (const auto& [text, why] : cases) {
-        EXPECT_THAT(failureOf([&] { load(ptaimport, file(text)); }), HasSubstr(why));
+    const Case cases[] = {
+        {"the state's titles",
+         stateTitles + "\n" + stateLine("psid=5 grade=2 vtotal=16 nvtotal=12"),
+         {"5 2 16 12"}},
+        {"a line of other headings", ownHeadings + row, {"7 3 12 9"}},
+        {"a data row", "8,Kim,Bo,Birch,4,10,11\n" + row, {"8 4 10 11", "7 3 12 9"}},
+        {"psid and names without a score",
+         "psid,lname,fname\n" + row,
+         {},
+         "has no column \"vtotal\" or \"totalv\" or \"nvtotal\" or \"totalnv\"."},
+        {"psid without another title", "psid,lname,grade,totalnv\n1,A,3,10\n", {"1 3  10"}},
+    };
+    for (const Case& each : cases) {
+        if (!each.refusal.empty()) {
+            EXPECT_THAT(failureOf([&] { load(ptaimport, file(each.text)); }),
+                        HasSubstr(each.refusal))
+                << each.name;
+            continue;
+        }
+        Row loaded;
+        for (const ImportRow& r : load(ptaimport, file(each.text)).rows) {
+            loaded.push_back(join(
+                {std::to_string(r.psid), r.grade.str(), r.verbal.str(), r.nonverbal.str()}, " "));
+        }
+        EXPECT_EQ(loaded, each.loaded) << each.name;
     }
-    EXPECT_EQ(load(ptaimport, file("psid,lname,grade,totalnv\n1,A,3,10\n")).rows.size(), 1U);
+
+    // The correction pass reads the same way.
+    run(ptaimportfix, [&](User& user) {
+        user.chooseFile(file(ownHeadings + row));
+        EXPECT_EQ(user.gridRows().size(), 1U) << user.line();
+    });
 }
 
 TEST_F(Performance, WithoutATaskDateOnlyTheDifferingRowsAreListed) {

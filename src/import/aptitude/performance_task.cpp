@@ -13,7 +13,8 @@ namespace zarn {
 namespace {
 
 /// `star08`, the results file. The state's own has a line of titles, under which the columns are
-/// found; a file without one has them in this order. Our own field names serve as titles too.
+/// found; a file without one has them in this order. Our own field names serve as titles too. A
+/// line of other headings is no line of titles: the score filter drops it as a row.
 const Layout star08{
     FileForm::CommasPerhapsTitled,
     {
