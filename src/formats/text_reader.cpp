@@ -125,10 +125,47 @@ private:
     std::vector<std::string_view> cells_;
 };
 
+char characterOf(Separator separator) {
+    return separator == Separator::Comma ? ',' : '\t';
+}
+
+Separator otherThan(Separator separator) {
+    return separator == Separator::Comma ? Separator::Tab : Separator::Comma;
+}
+
+// A file of the right form mostly tells so by its first line.
+bool isInOtherForm(const Path& file, Separator expected) {
+    LineReader lines(file);
+    bool holdsOther = false;
+    while (const auto line = lines.next()) {
+        const auto own = std::ranges::count(*line, characterOf(expected));
+        const auto other = std::ranges::count(*line, characterOf(otherThan(expected)));
+        if (own != 0 && own >= other) {
+            return false;
+        }
+        holdsOther = holdsOther || other != 0;
+    }
+    return holdsOther;
+}
+
+Failure inOtherForm(const Path& file, Separator expected) {
+    return fileFailure(file, expected == Separator::Comma
+                                 ? "has tabs between its columns; this import reads a CSV file "
+                                   "(comma delimited)."
+                                 : "has commas between its columns; this import reads a "
+                                   "tab-delimited text file.");
+}
+
 } // namespace
 
 void readDelimited(const Path& file, Separator separator,
-                   const std::function<void(const DelimitedLine&)>& visit) {
+                   const std::function<void(const DelimitedLine&)>& visit, OtherForm otherForm) {
+    if (isInOtherForm(file, separator)) {
+        if (otherForm == OtherForm::Refused) {
+            throw inOtherForm(file, separator);
+        }
+        separator = otherThan(separator);
+    }
     RowSplitter rows(file, separator);
     while (const auto row = rows.next()) {
         visit(*row);

@@ -1,6 +1,6 @@
 // Reading delimited and fixed-width text, a row at a time. An empty line is no row. A file that is
-// unreadable, not text or malformed is a Failure that names it, and it may come after some rows
-// have been visited. Positions count from 1, as in the layouts of the files.
+// unreadable, not text, malformed or of the other form is a Failure that names it, and it may come
+// after some rows have been visited. Positions count from 1, as in the layouts of the files.
 #pragma once
 
 #include "core/path.h"
@@ -16,6 +16,15 @@ enum class Separator {
     Tab,   ///< a value wholly in quotes loses them, and a row never spans lines
 };
 
+/// What becomes of a file saved in the other form, as a spreadsheet's "Save As" easily writes it.
+/// Its lines tell it: each that holds a separator holds more of the other one than of the expected.
+/// A real file of several columns has its own separator on every row, and more of it than a text
+/// within it holds of the other, as a name "Smith, Jr." does.
+enum class OtherForm {
+    Refused, ///< a Failure that names both forms
+    Read,    ///< in its own form
+};
+
 /// One row of a delimited file. Its texts keep their blanks and last only during the visit.
 struct DelimitedLine {
     /// Empty for a position that the row lacks, and for position 0.
@@ -28,7 +37,8 @@ struct DelimitedLine {
 };
 
 void readDelimited(const Path& file, Separator separator,
-                   const std::function<void(const DelimitedLine&)>& visit);
+                   const std::function<void(const DelimitedLine&)>& visit,
+                   OtherForm otherForm = OtherForm::Refused);
 
 /// One record of a fixed-width file. Its texts keep their blanks and last only during the visit.
 class FixedLine {

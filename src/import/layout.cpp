@@ -83,6 +83,34 @@ bool isEmpty(const ImportRow& row, RowMember member) {
     return textOf(row, member).empty();
 }
 
+// Where titles place the columns, a file saved with the other separator is read in its own form.
+// Where positions do, it is refused: the comma form skips a first line that the tab form reads as
+// a row, and the user is better sent to the import of the file's form, or to save it again.
+OtherForm otherFormFor(const Layout& layout) {
+    const bool byTitles = std::ranges::any_of(
+        layout.columns, [](const FileColumn& column) { return !column.title.empty(); });
+    return byTitles ? OtherForm::Read : OtherForm::Refused;
+}
+
+const FileColumn& idColumn(const Columns& columns) {
+    return *std::ranges::find(columns, RowMember(&ImportRow::stateid), &FileColumn::member);
+}
+
+// Each record of the publisher's export holds the student ID's field whole, of digits and blanks.
+bool holdsId(const FixedLine& line, const FileColumn& id) {
+    const std::string_view field = line.field(id.position, id.width);
+    return field.size() == id.width && field.find_first_not_of(" 0123456789") == std::string::npos;
+}
+
+// A file without such a line, the publisher's CSV export among them, would give an empty review or
+// rows of nonsense.
+Failure notTheExport(const Path& file, const FileColumn& id) {
+    return fileFailure(file, "is not the publisher's fixed-width data export: none of its lines "
+                             "holds a student ID at characters " +
+                                 std::to_string(id.position) + " to " +
+                                 std::to_string(id.position + id.width - 1) + ".");
+}
+
 } // namespace
 
 const NeededColumns& publishersNeeds() {
@@ -136,25 +164,34 @@ void readRows(const Path& file, const Layout& layout,
     };
 
     if (layout.form == FileForm::FixedWidth) {
+        const FileColumn& id = idColumn(columns);
+        bool holdsAnId = false;
         readFixedWidth(file, [&](const FixedLine& line) {
+            holdsAnId = holdsAnId || holdsId(line, id);
             visitRow([&](const FileColumn& each) { return line.field(each.position, each.width); });
         });
+        if (!holdsAnId) {
+            throw notTheExport(file, id);
+        }
         return;
     }
     bool atTitles = layout.form == FileForm::Csv || layout.form == FileForm::CommasPerhapsTitled;
     const Separator separator = layout.form == FileForm::Tabs ? Separator::Tab : Separator::Comma;
-    readDelimited(file, separator, [&](const DelimitedLine& line) {
-        if (std::exchange(atTitles, false)) {
-            if (std::optional<Columns> placed = placedByTitles(file, layout, line)) {
-                columns = std::move(*placed);
-                return;
+    readDelimited(
+        file, separator,
+        [&](const DelimitedLine& line) {
+            if (std::exchange(atTitles, false)) {
+                if (std::optional<Columns> placed = placedByTitles(file, layout, line)) {
+                    columns = std::move(*placed);
+                    return;
+                }
+                if (layout.form == FileForm::Csv) {
+                    return;
+                }
             }
-            if (layout.form == FileForm::Csv) {
-                return;
-            }
-        }
-        visitRow([&](const FileColumn& each) { return line.cell(each.position); });
-    });
+            visitRow([&](const FileColumn& each) { return line.cell(each.position); });
+        },
+        otherFormFor(layout));
 }
 
 } // namespace zarn

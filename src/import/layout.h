@@ -16,6 +16,8 @@ enum class FileForm {
     /// Commas, perhaps under a line of titles, which holds the first column's title. Any other
     /// first line is a row, and the positions serve.
     CommasPerhapsTitled,
+    /// Records of the publisher's export. A file none of whose lines holds a student ID where the
+    /// export has it is another file, and is refused.
     FixedWidth,
 };
 
@@ -55,7 +57,8 @@ FileColumn fixedAt(std::size_t start, std::size_t width, RowMember member);
 Layout rvrsidesi(const std::vector<FileColumn>& scores);
 
 /// Visits the file's rows in order. A file that has some of the titles, but lacks a needed column,
-/// is a Failure.
+/// is a Failure. A file saved with the other separator is read in its own form where the columns
+/// are sought by their titles, and refused elsewhere.
 void readRows(const Path& file, const Layout& layout, const std::function<void(ImportRow&)>& visit);
 
 } // namespace zarn

@@ -166,6 +166,25 @@ TEST_F(RosterImport, NamesArriveUnchangedFromEveryEncoding) {
     }
 }
 
+TEST_F(RosterImport, AFileOfTheOtherFormIsRefusedAndChangesNobody) {
+    add({.psid = 1, .lname = "Kept"});
+    const std::pair<std::string, Separator> cases[] = {
+        {"roster-comma.csv", Separator::Tab},
+        {"roster.txt", Separator::Comma},
+    };
+    for (const auto& [name, form] : cases) {
+        const std::string why = form == Separator::Tab
+                                    ? "has commas between its columns; this import reads a "
+                                      "tab-delimited text file."
+                                    : "has tabs between its columns; this import reads a CSV file";
+        EXPECT_THAT(failureOf([&, &name = name, form = form] {
+                        import(contentsOf(projectFile("examples/" + name)), form);
+                    }),
+                    HasSubstr(why));
+        EXPECT_THAT(roll(), ElementsAre("1 0 Kept F"));
+    }
+}
+
 TEST_F(RosterImport, RunsFromTheDateOfDataToTheMove) {
     const RecordId gone = add({.psid = 9, .lname = "Gone", .sch_code = "12-34-010"});
     run(pszarn01, [&](User& user) {

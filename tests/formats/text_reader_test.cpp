@@ -105,6 +105,75 @@ TEST(TextReader, RefusesNamingTheFileAndTheLine) {
     EXPECT_THROW(rowsOf(folder.path()), Failure);
 }
 
+// A file is of the other form only where every line that holds a separator holds more of the
+// other one: a name "Smith, Jr." stays in its tab file, and a line of one column decides nothing.
+TEST(TextReader, TellsAFileSavedWithTheOtherSeparator) {
+    const std::string tabs = "in.txt has tabs between its columns; this import reads a CSV file "
+                             "(comma delimited). Nothing was changed.";
+    const std::string commas = "in.txt has commas between its columns; this import reads a "
+                               "tab-delimited text file. Nothing was changed.";
+    struct Case {
+        std::string name;
+        std::string bytes;
+        Separator separator;
+        std::string refusal;
+        Row rows; ///< where it is not refused, or where the other form is read
+    };
+    const Case cases[] = {
+        {"tabs at a comma import",
+         "ID\tName\n\n1\tLee\n",
+         Separator::Comma,
+         tabs,
+         {"1:ID|Name", "3:1|Lee"}},
+        {"tabs, a value holding commas",
+         "ID\tName\tGrade\tSchool\n1\tSmith, Jr.\t4\tAlder, Main\n",
+         Separator::Comma,
+         tabs,
+         {"1:ID|Name|Grade|School", "2:1|Smith, Jr.|4|Alder, Main"}},
+        {"tabs, as Unicode text",
+         utf16(u"ID\tName\r\n1\tMuñoz\r\n"),
+         Separator::Comma,
+         tabs,
+         {"1:ID|Name", "2:1|Muñoz"}},
+        {"commas at a tab import",
+         "ID,Name\n1,\"Lee, Ann\"\n",
+         Separator::Tab,
+         commas,
+         {"1:ID|Name", "2:1|Lee, Ann"}},
+        {"a tab file with commas in a name",
+         "1\tSmith, Jr.\t4\n",
+         Separator::Tab,
+         "",
+         {"1:1|Smith, Jr.|4"}},
+        {"a tab file with a line of one column",
+         "Printed 10/20/2025, page 1\n1\tLee\n",
+         Separator::Tab,
+         "",
+         {"1:Printed 10/20/2025, page 1", "2:1|Lee"}},
+        {"as many of each", "a,b\tc\n", Separator::Tab, "", {"1:a,b|c"}},
+        {"one column", "1\n\n2\n", Separator::Comma, "", {"1:1", "3:2"}},
+    };
+    const TemporaryFolder folder;
+    for (const Case& c : cases) {
+        const Path file = folder.write("in.txt", c.bytes);
+        Row read;
+        const auto visit = [&](const DelimitedLine& line) {
+            read.push_back(std::to_string(line.number) + ":" +
+                           join({line.cells.begin(), line.cells.end()}, "|"));
+        };
+        if (c.refusal.empty()) {
+            readDelimited(file, c.separator, visit);
+        } else {
+            EXPECT_THAT([&] { readDelimited(file, c.separator, visit); },
+                        ThrowsMessage<Failure>(c.refusal))
+                << c.name;
+            EXPECT_EQ(read, Row()) << c.name;
+            readDelimited(file, c.separator, visit, OtherForm::Read);
+        }
+        EXPECT_EQ(read, c.rows) << c.name;
+    }
+}
+
 TEST(TextReader, PositionsCountCharactersFromOneAndWhatIsMissingIsEmpty) {
     const TemporaryFolder folder;
     Row found;

@@ -2,11 +2,19 @@
 #include "import_fixture.h"
 #include "status/evaluation.h"
 
+#include <QString>
+
 namespace zarn {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+// As a spreadsheet saves "Unicode text".
+std::string unicodeText(const std::string& text) {
+    const QString wide = QChar(QChar::ByteOrderMark) + QString::fromStdString(text);
+    return {reinterpret_cast<const char*>(wide.utf16()), static_cast<std::size_t>(wide.size()) * 2};
+}
 
 class Pipeline : public ImportTest {
 protected:
@@ -121,6 +129,56 @@ TEST_F(Pipeline, AFileThatCannotBeUsedGetsOneLine) {
         });
         expectNothingChanged();
     }
+}
+
+// A spreadsheet's "Save As" easily writes the other form. Where titles place the columns, the file
+// is read in its own; where positions do, it is refused.
+TEST_F(Pipeline, AFileWithTheOtherSeparatorIsReadByItsTitlesOrRefused) {
+    const std::string scReady =
+        "School\tStateID\tGrade\tELAVSS\tMathVSS\n\"Alder, Main\"\t71\t4\t700\t690\n";
+    for (const std::string& bytes : {scReady, unicodeText(scReady)}) {
+        const Batch batch = load(scready25, file(bytes));
+        ASSERT_EQ(batch.rows.size(), 1U);
+        const ImportRow& row = batch.rows[0];
+        EXPECT_EQ(std::tie(row.stateid, row.school, row.grade, row.reading, row.math),
+                  std::tuple(71, "Alder, Main", "4", "700", "690"));
+    }
+    const Batch tasks = load(ptaimport, file("1\tLee\tAnn\tAlder\t3\t9\t8\n"));
+    ASSERT_EQ(tasks.rows.size(), 1U);
+    EXPECT_EQ(std::tie(tasks.rows[0].psid, tasks.rows[0].verbal), std::tuple(1, "9"));
+
+    const std::tuple<const Importer&, std::string, std::string> refused[] = {
+        {ngatsicsv, highScores, "has tabs between its columns; this import reads a CSV file"},
+        {cogattab, "71,Ann,\"Lee, Jr.\",4,Alder,,97,97,97,97\n",
+         "has commas between its columns; this import reads a tab-delimited text file."},
+    };
+    for (const auto& [importer, text, why] : refused) {
+        run(importer, [&](User& user) {
+            openReview(user, file(text));
+            EXPECT_THAT(user.line(), HasSubstr(why));
+        });
+        expectNothingChanged();
+    }
+}
+
+// The publisher's CSV export is one such file, whatever the length of its lines.
+TEST_F(Pipeline, AFileWithoutAStudentIdWhereTheExportHasItIsNoFixedWidthExport) {
+    const std::string csv = "Test,Grade,StateID,Name" + std::string(1327, ',') + "\r\n" +
+                            "IOWA,4,71,\"Lee, Ann\"" + std::string(1331, ',') + "\r\n";
+    const std::string shortLines = "IOWA    4  71\r\n";
+    for (const std::string& text : {csv, shortLines}) {
+        for (const Importer* importer : {&cogatsi, &itbssi}) {
+            run(*importer, [&](User& user) {
+                openReview(user, file(text));
+                EXPECT_EQ(user.line(), "results.txt is not the publisher's fixed-width data "
+                                       "export: none of its lines holds a student ID at "
+                                       "characters 404 to 414. Nothing was changed.");
+            });
+            expectNothingChanged();
+        }
+    }
+    EXPECT_TRUE(load(itbssi, file(exportRecord("COGAT", "71"))).rows.empty());
+    EXPECT_EQ(load(itbssi, file(exportRecord("IOWA", ""))).rows.size(), 1U);
 }
 
 TEST_F(Pipeline, ResultsListAndLogRowAreStoredTogetherOrNotAtAll) {
