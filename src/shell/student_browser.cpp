@@ -28,11 +28,11 @@ void addRows(std::vector<ScoredRow>& rows, std::string_view kind, Results& resul
     }
 }
 
-std::vector<ScoredRow> scoredRows(Student& student) {
+std::vector<ScoredRow> scoredRows(Student& student, bool showsColumnG) {
     std::vector<ScoredRow> rows;
-    addRows(rows, "Aptitude", student.aptitude, [](const AptitudeResult& result) {
+    addRows(rows, "Aptitude", student.aptitude, [=](const AptitudeResult& result) {
         return !result.composite.empty() || !result.verbal.empty() || !result.nonverbal.empty() ||
-               !result.quantitative.empty() || !result.other.empty();
+               !result.quantitative.empty() || (showsColumnG && !result.other.empty());
     });
     addRows(rows, "Achievement", student.achievement, [](const AchievementResult& result) {
         return !result.reading.empty() || !result.math.empty();
@@ -52,8 +52,8 @@ bool isEmpty(const FieldRef& field) {
 
 } // namespace
 
-std::optional<UnkeptResult> unkeptResult(Student& student) {
-    for (const ScoredRow& row : scoredRows(student)) {
+std::optional<UnkeptResult> unkeptResult(Student& student, bool showsColumnG) {
+    for (const ScoredRow& row : scoredRows(student, showsColumnG)) {
         if (!row.holdsScore) {
             continue;
         }

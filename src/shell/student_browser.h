@@ -27,8 +27,9 @@ struct UnkeptResult {
     std::string why() const;
 };
 
-/// The first such result of the student, in the screen's order, if there is one.
-std::optional<UnkeptResult> unkeptResult(Student& student);
+/// The first such result of the student, in the screen's order, if there is one. Column G counts
+/// only where the screen shows it: elsewhere the user could not empty it.
+std::optional<UnkeptResult> unkeptResult(Student& student, bool showsColumnG);
 
 /// The student on the screen, among those of a range in name order. One who is new, or was edited
 /// out of the range, stays current until the next move. An operation that fails leaves the same

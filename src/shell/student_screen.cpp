@@ -41,6 +41,7 @@ public:
         form_.makeDense();
         form_.body().add(makeFields());
         addButtons();
+        form_.leaveOnlyIf([this] { return keepsEveryResult(notLeft); });
         form_.keepWith([this] {
             browser_.keep();
             showDerived();
@@ -66,7 +67,6 @@ private:
         const auto showInfo = [this](const ArtisticScreen& screen) {
             thenRefresh([&] { showArtisticScreen(context_, browser_, screen); })();
         };
-        const bool showsColumnG = context_.values.disnum == districtWithGValue;
 
         auto* fields = new QWidget;
         auto* layout = new QGridLayout(fields);
@@ -79,8 +79,8 @@ private:
         QBoxLayout* who = lineUp(QBoxLayout::LeftToRight, {identity, schoolGroup(form_, student),
                                                            contactGroup(form_, student)});
         QBoxLayout* tests =
-            lineUp(QBoxLayout::TopToBottom,
-                   {aptitudeGroup(form_, student, showsColumnG), achievementGroup(form_, student)});
+            lineUp(QBoxLayout::TopToBottom, {aptitudeGroup(form_, student, showsColumnG()),
+                                             achievementGroup(form_, student)});
         QBoxLayout* standing =
             lineUp(QBoxLayout::TopToBottom,
                    {performanceGroup(form_, student), referralGroup(form_, student),
@@ -101,7 +101,9 @@ private:
         });
         form_.button("Update", keepingResults(notEvaluated, evaluate), {'U'});
         moves_.emplace(form_, [this](Move move) {
-            keepingResults(notLeft, thenRefresh([&] { browser_.move(move); }))();
+            if (keepsEveryResult(notLeft)) {
+                thenRefresh([&] { browser_.move(move); })();
+            }
         });
         form_.button("Find", keepingResults(notLeft, [this] { form_.finish(); }), {'F'});
         form_.button("Add", keepingResults(notLeft, [this] { add(); }), {'A'})
@@ -115,13 +117,12 @@ private:
         form_.button("Profile", printing(profile), {'P'});
         button("Comment", 'O', [this] { procommt(context_, browser_); });
         close_ = form_.closeButton("Close", {.hotKey = 'C', .enter = true});
-        form_.leaveOnlyIf([this] { return keepsEveryResult(notLeft); });
     }
 
     // Whether the student holds no result that the next evaluation would remove. If one does, the
     // line names its row and the focus waits where its date or test name belongs.
     bool keepsEveryResult(std::string_view refusal) {
-        const std::optional<UnkeptResult> unkept = unkeptResult(browser_.student());
+        const std::optional<UnkeptResult> unkept = unkeptResult(browser_.student(), showsColumnG());
         if (unkept) {
             form_.say(std::string(refusal) + unkept->why());
             form_.focusOn(unkept->missing);
@@ -137,6 +138,8 @@ private:
             }
         };
     }
+
+    bool showsColumnG() const { return context_.values.disnum == districtWithGValue; }
 
     void add() {
         browser_.goTo(addStudent(context_.store, context_.values.today));

@@ -19,6 +19,7 @@ public:
     /// Puts what was typed into the field. False, with the reason on the screen, if it can't be.
     virtual bool store() { return true; }
 
+    /// Whether the control shows `field`.
     virtual bool isBoundTo(const FieldRef& /*field*/) const { return false; }
 };
 

@@ -143,7 +143,8 @@ void Form::say(std::string_view text) {
 }
 
 void Form::reject() {
-    // What can't be stored is given up here, so that a second try always leaves.
+    // What can't be stored is given up here, so that a second try leaves, unless the form's own
+    // rule for leaving holds it.
     if (Control* control = refusingControl()) {
         control->load();
     } else if (!mayLeave_ || mayLeave_()) {

@@ -91,7 +91,8 @@ public:
     void say(std::string_view text) override;
     MessageLine& line() { return *line_; }
 
-    /// The close box: stores the field being edited and leaves without acting.
+    /// The close box: stores the field being edited and leaves without acting, where the form lets
+    /// it.
     void reject() override;
 
 protected:

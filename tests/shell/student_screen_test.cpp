@@ -174,34 +174,47 @@ TEST_F(StudentScreens, NoWayOffTheStudentLeavesAScoreWithoutADateOrTestName) {
         {"Esc", [](User& user) { user.press("Esc"); }},
         {"Update", [](User& user) { user.press("Alt+U"); }}};
     struct Typed {
-        std::string row, entries, score, value;
+        std::string row, entries, score;
+        std::pair<std::string_view, std::string_view> values;
         std::string_view lack, missing, date = "";
     };
     const std::vector<Typed> rows{
-        {"Aptitude row Enter->", "Aptitude Enter-> ", "C/T", "97", "no date", "Date"},
-        {"Aptitude row 2", "Aptitude 2 ", "Q", "97", "no test name", "Name", "10012025"},
-        {"Achievement row 8", "Achievement 8 ", "R/E", "97", "no date", "Date"},
-        {"Achievement row Enter->", "Achievement Enter-> ", "M", "97", "no test name", "Name",
+        {"Aptitude row Enter->", "Aptitude Enter-> ", "C/T", {"97", "96"}, "no date", "Date"},
+        {"Aptitude row 2", "Aptitude 2 ", "Q", {"97", "96"}, "no test name", "Name", "10012025"},
+        {"Achievement row 8", "Achievement 8 ", "R/E", {"97", "96"}, "no date", "Date"},
+        {"Achievement row Enter->",
+         "Achievement Enter-> ",
+         "M",
+         {"97", "96"},
+         "no test name",
+         "Name",
          "10012025"},
-        {"the GPA", "Grade ", "GPA", "3.5", "no date", "Date"},
-        {"Performance Task Pri", "Pri ", "V", "97", "no date", "Date"},
-        {"Performance Task Int", "Int ", "NV", "97", "no date", "Date"}};
+        {"the GPA", "Grade ", "GPA", {"3.5", "3.6"}, "no date", "Date"},
+        {"Performance Task Pri", "Pri ", "V", {"97", "96"}, "no date", "Date"},
+        {"Performance Task Int", "Int ", "NV", {"97", "96"}, "no date", "Date"}};
     runOnStudents([&](User& user) {
         user.press("Alt+N");
         for (const Typed& typed : rows) {
             const std::string score = typed.entries + typed.score;
-            user.fill(score, typed.value);
             if (!typed.date.empty()) {
                 user.fill(typed.entries + "Date", typed.date);
             }
+            // Each way meets a score that is typed but not yet stored, and must store it first.
+            bool second = false;
             for (const auto& [way, take] : ways) {
+                user.fill(score, std::exchange(second, !second) ? typed.values.second
+                                                                : typed.values.first);
                 take(user);
-                ASSERT_THAT(user.title(), StartsWith("Student Data")) << typed.row << ", " << way;
-                EXPECT_EQ(user.valueOf("Name (L,F)"), "Lee") << typed.row << ", " << way;
-                EXPECT_THAT(user.line(), AllOf(HasSubstr(typed.row + " holds a score but "),
-                                               HasSubstr(typed.lack)))
-                    << way;
-                EXPECT_EQ(user.focused(), typed.entries + std::string(typed.missing)) << way;
+                const std::string what = typed.row + ", " + way;
+                ASSERT_THAT(user.title(), StartsWith("Student Data")) << what;
+                EXPECT_EQ(user.valueOf("Name (L,F)"), "Lee") << what;
+                EXPECT_THAT(user.line(),
+                            AllOf(StartsWith(way == "Update" ? "The student was not evaluated: "
+                                                             : "The student was not left: "),
+                                  HasSubstr(typed.row + " holds a score but "),
+                                  HasSubstr(typed.lack)))
+                    << what;
+                EXPECT_EQ(user.focused(), typed.entries + std::string(typed.missing)) << what;
             }
             user.fill(score, "");
             user.fill(typed.entries + "Date", "");
@@ -362,12 +375,24 @@ TEST_F(StudentScreens, NamesAndAddressesShowWholeAndACutValueShowsWhereThePointe
 }
 
 TEST_F(StudentScreens, ColumnGIsForOneDistrictAndFitsASmallDisplay) {
-    addPupil("Lee");
-    runOnStudents([](User& user) { EXPECT_THAT(user.text(), Not(HasSubstr("\nG\n"))); });
+    Student lee{.lname = "Lee", .fname = "Ann", .grade = "3"};
+    lee.aptitude[3] = {.name = "CogAT", .other = "88", .date = {2025, 10, 1}};
+    add(lee);
+    // Where G is hidden, a row that holds only G can be emptied, and left.
+    runOnStudents([](User& user) {
+        EXPECT_THAT(user.text(), Not(HasSubstr("\nG\n")));
+        user.fill("Aptitude 4 Date", "");
+        user.press("Alt+C");
+        EXPECT_EQ(user.title(), "Select/Edit Student Range Screen");
+    });
     values.disnum = "97-41";
     runOnStudents([](User& user) {
         user.pick("Aptitude 4 Name", "CogAT");
         user.fill("Aptitude 4 G", "88");
+        user.fill("Aptitude 4 Date", "10012025");
+        user.fill("Aptitude 4 Date", "");
+        user.press("Alt+C");
+        EXPECT_THAT(user.line(), HasSubstr("Aptitude row 4 holds a score but no date"));
         user.fill("Aptitude 4 Date", "10012025");
         user.fill("PS ID", "1");
         user.press("Tab");

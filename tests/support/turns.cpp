@@ -49,13 +49,13 @@ void Turns::onIdle() {
     }
 }
 
-// A screen may refuse its close box, as the student screen does while a result would be lost; the
-// script that left it so has failed, and the screen is then ended without being asked.
+// A screen may refuse its close box while what it holds would be lost. The script that left it so
+// has failed, and the screen is then ended without being asked.
 void Turns::closeLeftOpen(QWidget& window) {
     closings_ = &window == lastClosed_ ? closings_ + 1 : 0;
     lastClosed_ = &window;
     auto* dialog = qobject_cast<QDialog*>(&window);
-    if (dialog && closings_ == maxClosings) {
+    if (dialog && closings_ >= maxClosings) {
         ADD_FAILURE() << "The script left \"" << window.windowTitle().toStdString()
                       << "\" open, and it refuses to close.";
         QMetaObject::invokeMethod(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSemaphore>
 
 #include <functional>
@@ -35,7 +36,7 @@ private:
     QSemaphore programsTurn_;
     std::function<void()> step_;
     int idleRounds_ = 0;
-    const QWidget* lastClosed_ = nullptr;
+    QPointer<QWidget> lastClosed_;
     int closings_ = 0;
     bool ended_ = false;
 };
