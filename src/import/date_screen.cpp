@@ -30,7 +30,9 @@ public:
         : Form(context, importer.title), importer_(importer), values_(context.values) {
         const DateQuestions& questions = importer.dates;
         testDate_ = entry(values_.tstname_d, {.objection = [this](const Value& date) {
-                              return objectionToTestDate(importer_, std::get<Date>(date));
+                              const std::string why =
+                                  objectionToTestDate(importer_, std::get<Date>(date));
+                              return why.empty() ? why : why + " Esc takes back what you typed.";
                           }});
         body().row(questions.testPrompt, testDate_);
         body().gap();

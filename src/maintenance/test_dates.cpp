@@ -47,6 +47,10 @@ void refuseToLeaveTheWindow(const DateCorrection& correction) {
 } // namespace
 
 void correctTestDates(Store& store, const DateCorrection& correction, Date today) {
+    if (correction.wrong.empty() || correction.right.empty()) {
+        // An empty date to change would date every undated result of the test.
+        throw Failure("Both dates are needed: the one to change, and the one to change it to.");
+    }
     refuseToLeaveTheWindow(correction);
     store.transaction([&] {
         store.gtdata.changeAll([&](Student& student) { correctDatesOf(student, correction); });

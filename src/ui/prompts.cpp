@@ -36,13 +36,17 @@ namespace {
 EntryRules::Objection objectionToDateOfData(Date today) {
     const auto objectionToNoDate =
         refusingEmptyDate("The date of data is stamped on every imported row");
-    return [today, objectionToNoDate](const Value& value) {
-        if (std::get<Date>(value) <= today) {
+    return [today, objectionToNoDate](const Value& value) -> std::string {
+        const Date date = std::get<Date>(value);
+        if (date.empty()) {
             return objectionToNoDate(value);
         }
-        return "The date of data can't be later than today, " + today.text() +
-               ": the rows would look newer than those of every later import. Esc takes back what "
-               "you typed.";
+        if (date > today) {
+            return "The date of data can't be later than today, " + today.text() +
+                   ": the rows would look newer than those of every later import. Esc takes back "
+                   "what you typed.";
+        }
+        return {};
     };
 }
 

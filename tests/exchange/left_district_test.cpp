@@ -4,6 +4,8 @@
 namespace zarn {
 namespace {
 
+using testing::HasSubstr;
+
 using LeftDistrict = ScreenTest;
 
 TEST_F(LeftDistrict, TakesThoseNotUpdatedAndKeepsTheServedAtTheirSchool) {
@@ -50,6 +52,11 @@ TEST_F(LeftDistrict, MovesOnlyOnYAndByTheTypedDate) {
     };
     for (const bool agrees : {false, true}) {
         run(offer, [&](User& user) {
+            EXPECT_EQ(user.valueOf("Date"), "03/15/2024");
+            user.fill("Date", "03/16/2026"); // the day after today
+            user.press("Enter y Enter");
+            EXPECT_THAT(user.line(), HasSubstr("would move every student to Left District"));
+            user.press("Esc");
             EXPECT_EQ(user.valueOf("Date"), "03/15/2024");
             user.fill("Date", "01/01/2026");
             user.press(agrees ? "Enter y Enter" : "Enter Enter");

@@ -163,6 +163,11 @@ TEST_F(Tools, ADateIsCorrectedOnlyWhereNameAndDateBothMatch) {
         EXPECT_THAT(failureOf([&] { correctTestDates(store, losing, today); }),
                     testing::StartsWith("Only results dated"));
     }
+    for (const DateCorrection& blank :
+         {DateCorrection{"NGAT", {}, right}, DateCorrection{"NGAT", wrong, {}}}) {
+        EXPECT_THAT(failureOf([&] { correctTestDates(store, blank, today); }),
+                    testing::StartsWith("Both dates are needed"));
+    }
     makeFail("INSERT ON testadd");
     EXPECT_NE(failureOf([&] { correctTestDates(store, {"NGAT", wrong, right}, today); }), "");
     EXPECT_EQ(fetch(s.id), s);

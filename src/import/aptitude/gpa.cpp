@@ -24,7 +24,7 @@ bool hasIdAndGrade(ImportRow& row, const Importer&) {
 }
 
 bool isDigits(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // The GPA that a cell holds, as it is stored: digits with at most one point, perhaps after a minus
