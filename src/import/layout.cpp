@@ -52,13 +52,24 @@ void requireNeededColumns(const Path& file, const Columns& columns, const Needed
     }
 }
 
+// Whether the line holds the title of a column that the layout can't do without: the ID's, or a
+// score's. A district's own headings, such as "School" or "Grade", hold none.
+bool holdsNeededTitle(const Layout& layout, const Row& titles) {
+    return std::ranges::any_of(layout.columns, [&](const FileColumn& column) {
+        const bool isNeeded = std::ranges::any_of(layout.needs, [&](const auto& anyOf) {
+            return std::ranges::find(anyOf, column.member) != anyOf.end();
+        });
+        return isNeeded && (positionOf(column.title, titles) != 0 ||
+                            positionOf(column.olderTitle, titles) != 0);
+    });
+}
+
 // None, if the line holds none of the titles.
 std::optional<Columns> placedByTitles(const Path& file, const Layout& layout,
                                       const DelimitedLine& firstLine) {
     Row titles;
     std::ranges::transform(firstLine.cells, std::back_inserter(titles), bareTitle);
-    if (layout.form == FileForm::CommasPerhapsTitled &&
-        positionOf(layout.columns.front().title, titles) == 0) {
+    if (layout.form == FileForm::CommasPerhapsTitled && !holdsNeededTitle(layout, titles)) {
         return std::nullopt;
     }
 

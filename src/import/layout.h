@@ -13,7 +13,7 @@ enum class FileForm {
     /// Commas, under a first line that is no row. Publishers move their columns from year to year,
     /// so each is sought by its title; the positions serve when that line has none of the titles.
     Csv,
-    /// Commas, perhaps under a line of titles, which holds the first column's title. Any other
+    /// Commas, perhaps under a line of titles, which holds the title of a needed column. Any other
     /// first line is a row, and the positions serve.
     CommasPerhapsTitled,
     /// Records of the publisher's export. A file none of whose lines holds a student ID where the

@@ -150,6 +150,11 @@ TEST(TextReader, TellsAFileSavedWithTheOtherSeparator) {
          Separator::Tab,
          "",
          {"1:Printed 10/20/2025, page 1", "2:1|Lee"}},
+        {"a comma file with a tab in a quoted value",
+         "1,\"Alder\tMain\",4\n",
+         Separator::Comma,
+         "",
+         {"1:1|Alder\tMain|4"}},
         {"as many of each", "a,b\tc\n", Separator::Tab, "", {"1:a,b|c"}},
         {"one column", "1\n\n2\n", Separator::Comma, "", {"1:1", "3:2"}},
     };

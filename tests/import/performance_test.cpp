@@ -246,12 +246,14 @@ TEST_F(Performance, TheStatesOwnFileIsReadByItsTitles) {
     EXPECT_FALSE(fetch(unflagged).isGifted());
 }
 
-// Only a line with the title "psid" is titles. Any other first line is a row, which the score
-// filter drops when it holds no scores.
-TEST_F(Performance, AFirstLineIsTitlesOnlyWhereItHoldsTheIdsTitle) {
+// Only a line with the title of the ID or of a score is titles. Any other first line is a row,
+// which the score filter drops when it holds no scores.
+TEST_F(Performance, AFirstLineIsTitlesOnlyWhereItHoldsTheIdsOrAScoresTitle) {
     const std::string ownHeadings = "PowerSchool ID,Last Name,First Name,School,Grade,Verbal,"
                                     "NonVerbal,Qualified,Dim,Test,Total,VR,NVM,Q,G,Date,Qual\n";
     const std::string row = "7,Lee,Ann,Alder,3,12,9,Y,A,CogAT,,,,,,,1\n";
+    std::string otherIdsTitles = stateTitles;
+    otherIdsTitles.replace(otherIdsTitles.find(",psid,"), 6, ",PowerSchoolID,");
     struct Case {
         std::string name;
         std::string text;
@@ -269,6 +271,10 @@ TEST_F(Performance, AFirstLineIsTitlesOnlyWhereItHoldsTheIdsTitle) {
          {},
          "has no column \"vtotal\" or \"totalv\" or \"nvtotal\" or \"totalnv\"."},
         {"psid without another title", "psid,lname,grade,totalnv\n1,A,3,10\n", {"1 3  10"}},
+        {"the state's titles with another ID's",
+         otherIdsTitles + "\n" + row,
+         {},
+         "has no column \"psid\"."},
     };
     for (const Case& each : cases) {
         if (!each.refusal.empty()) {
