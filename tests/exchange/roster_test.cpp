@@ -3,8 +3,6 @@
 #include "exchange/roster_update.h"
 #include "support/screen_fixture.h"
 
-#include <QString>
-
 namespace zarn {
 namespace {
 
@@ -147,8 +145,7 @@ TEST_F(RosterImport, AGiftedStudentWhoIsBackIsServedAgain) {
 
 TEST_F(RosterImport, NamesArriveUnchangedFromEveryEncoding) {
     const std::string text = contentsOf(projectFile("examples/roster.txt"));
-    const QString wide = QChar(QChar::ByteOrderMark) + QString::fromStdString(text);
-    const std::string utf16(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2);
+    const std::string utf16 = unicodeText(text);
     for (const auto& [bytes, form] :
          {std::pair{text, Separator::Tab},
           {utf16, Separator::Tab},

@@ -22,15 +22,6 @@ Row rowsOf(const Path& file, Separator separator = Separator::Comma) {
     return rows;
 }
 
-std::string utf16(std::u16string_view text, bool lowByteFirst = true) {
-    std::string bytes;
-    for (const char16_t unit : u"\uFEFF" + std::u16string(text)) {
-        bytes += static_cast<char>(lowByteFirst ? unit : unit >> 8);
-        bytes += static_cast<char>(lowByteFirst ? unit >> 8 : unit);
-    }
-    return bytes;
-}
-
 TEST(TextReader, SplitsRowsAndValues) {
     struct Case {
         std::string name;
@@ -58,8 +49,8 @@ TEST(TextReader, SplitsRowsAndValues) {
         {"UTF-8", "Muñoz,€", {"1:Muñoz|€"}},
         {"UTF-8 with a mark", "\xEF\xBB\xBF\"Muñoz\"", {"1:Muñoz"}},
         {"a line added to it in the code page", "\xEF\xBB\xBFZoë\nZo\xEB", {"1:Zoë", "2:Zoë"}},
-        {"UTF-16", utf16(u"Muñoz,€\r\n😀"), {"1:Muñoz|€", "2:😀"}},
-        {"UTF-16, high byte first", utf16(u"Muñoz,€", false), {"1:Muñoz|€"}},
+        {"UTF-16", unicodeText("Muñoz,€\r\n😀"), {"1:Muñoz|€", "2:😀"}},
+        {"UTF-16, high byte first", unicodeText("Muñoz,€", false), {"1:Muñoz|€"}},
         {"Windows-1252", "Mu\xF1oz,\x80", {"1:Muñoz|€"}},
         {"Windows-1252 that begins like UTF-8", "JOS\xC9\x92S\nZo\xEB", {"1:JOSÉ’S", "2:Zoë"}},
     };
@@ -76,8 +67,7 @@ TEST(TextReader, KeepsCharactersAndLineEndsThatStraddleABlock) {
         EXPECT_TRUE(rowsOf(folder.write("in.txt", filler + "€😀\r\nb")) ==
                     (Row{"1:" + filler + "€😀", "2:b"}))
             << size;
-        const std::u16string wide = std::u16string(size, u'x') + u"€😀\r\nb";
-        EXPECT_TRUE(rowsOf(folder.write("in.txt", utf16(wide))) ==
+        EXPECT_TRUE(rowsOf(folder.write("in.txt", unicodeText(filler + "€😀\r\nb"))) ==
                     (Row{"1:" + filler + "€😀", "2:b"}))
             << size;
     }
@@ -90,7 +80,7 @@ TEST(TextReader, RefusesNamingTheFileAndTheLine) {
         {"%PDF-1.7\n", notText},
         {"PK\x03\x04\x14", notText},
         {"a,b\nc\0d"s, notText},
-        {utf16(u"a\0b"s), notText},
+        {unicodeText("a\0b"s), notText},
         {"a\n1,\"Smith\n2,Jones\n", neverClosed},
         {"a\n1,\"Smith\n2,\"Jones\"\n", neverClosed},
         {"a\n" + std::string(5'000'000, 'x'), "in.csv, line 2: the line is too long"},
@@ -131,7 +121,7 @@ TEST(TextReader, TellsAFileSavedWithTheOtherSeparator) {
          tabs,
          {"1:ID|Name|Grade|School", "2:1|Smith, Jr.|4|Alder, Main"}},
         {"tabs, as Unicode text",
-         utf16(u"ID\tName\r\n1\tMuñoz\r\n"),
+         unicodeText("ID\tName\r\n1\tMuñoz\r\n"),
          Separator::Comma,
          tabs,
          {"1:ID|Name", "2:1|Muñoz"}},

@@ -2,19 +2,11 @@
 #include "import_fixture.h"
 #include "status/evaluation.h"
 
-#include <QString>
-
 namespace zarn {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// As a spreadsheet saves "Unicode text".
-std::string unicodeText(const std::string& text) {
-    const QString wide = QChar(QChar::ByteOrderMark) + QString::fromStdString(text);
-    return {reinterpret_cast<const char*>(wide.utf16()), static_cast<std::size_t>(wide.size()) * 2};
-}
 
 class Pipeline : public ImportTest {
 protected:

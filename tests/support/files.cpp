@@ -2,6 +2,7 @@
 
 #include "ui/qt_text.h"
 
+#include <QString>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -33,6 +34,18 @@ std::string contentsOf(const Path& file) {
 
 Path projectFile(std::string_view relative) {
     return Path(ZARN_SOURCE_DIR) / relative;
+}
+
+std::string unicodeText(std::string_view utf8, bool lowByteFirst) {
+    const QString wide = QChar(QChar::ByteOrderMark) +
+                         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    std::string bytes;
+    for (const QChar unit : wide) {
+        const char16_t code = unit.unicode();
+        bytes += static_cast<char>(lowByteFirst ? code : code >> 8);
+        bytes += static_cast<char>(lowByteFirst ? code >> 8 : code);
+    }
+    return bytes;
 }
 
 } // namespace zarn

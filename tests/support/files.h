@@ -29,4 +29,8 @@ std::string contentsOf(const Path& file);
 /// A file of the project, such as "examples/roster.txt".
 Path projectFile(std::string_view relative);
 
+/// The text as a spreadsheet saves "Unicode text": UTF-16 behind a byte-order mark, low byte first
+/// unless told otherwise.
+std::string unicodeText(std::string_view utf8, bool lowByteFirst = true);
+
 } // namespace zarn
