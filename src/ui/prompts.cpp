@@ -67,11 +67,14 @@ void testdate(Context& context) {
     prompt.ask();
 }
 
-void okconfirm(Context& context) {
+void okconfirm(Context& context, std::string_view outcome) {
     Form form(context, "Operation Complete Confirmation");
     QLabel* word = form.body().note("Finished", Tone::Large);
     word->setAlignment(Qt::AlignCenter);
     word->setMargin(14);
+    if (!outcome.empty()) {
+        form.body().note(outcome)->setAlignment(Qt::AlignCenter);
+    }
     form.closeButton("Return", {.enter = true});
     form.run();
 }

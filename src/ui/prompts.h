@@ -34,7 +34,8 @@ bool isYes(std::string_view answer);
 /// goes on with the date that it leaves there.
 void testdate(Context& context);
 
-/// The completion dialog, for a bulk operation that has succeeded.
-void okconfirm(Context& context);
+/// The completion dialog, for a bulk operation that has succeeded. `outcome`, where there is one,
+/// says under "Finished" what was changed, such as "12 students were changed."
+void okconfirm(Context& context, std::string_view outcome = {});
 
 } // namespace zarn

@@ -173,7 +173,9 @@ TEST_F(Kit, AMenuShowsAFailureUntilTheNextAction) {
         pleaseWait(context, [] { throw Failure("It broke."); });
     };
     const Menu menu{.title = "Menu",
-                    .items = {{"1. Fail", fail}, {"2. Off"}, {"A. Done", okconfirm}}};
+                    .items = {{"1. Fail", fail}, {"2. Off"}, {"A. Done", [](Context& context) {
+                                                                  okconfirm(context);
+                                                              }}}};
     run([&](Context& context) { runMenu(context, menu); },
         [&](User& user) {
             user.press("1 2");
