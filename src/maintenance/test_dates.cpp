@@ -10,11 +10,15 @@
 namespace zarn {
 namespace {
 
-void correctDatesOf(Student& student, const DateCorrection& correction) {
+// Returns how many of the student's results it changed. A dimension's summary copies the result
+// that qualified the student; it counts on its own only where no kept result was changed with it.
+std::size_t correctDatesOf(Student& student, const DateCorrection& correction) {
     const std::string chosen = upper(trimmed(correction.assessment));
+    std::size_t changed = 0;
     const auto correct = [&](std::string_view name, Date& date) {
         if (date == correction.wrong && upper(trimmed(name)).starts_with(chosen)) {
             date = correction.right;
+            ++changed;
         }
     };
     for (AptitudeResult& result : student.aptitude) {
@@ -26,11 +30,18 @@ void correctDatesOf(Student& student, const DateCorrection& correction) {
     correct("GPA", student.pd_gr_d);
     correct("PTA", student.ptp.date);
     correct("PTA", student.pti.date);
+    const std::size_t results = changed;
     if (student.isGifted()) {
         correct(student.daname, student.dad);
         correct(student.dbname, student.dbd);
         correct(student.dcname, student.dcd);
     }
+    return results > 0 ? results : changed;
+}
+
+std::string changedText(std::size_t results) {
+    return results == 1 ? "1 result was changed."
+                        : std::to_string(results) + " results were changed.";
 }
 
 // The next evaluation would remove the very results whose date was to be put right.
@@ -46,27 +57,39 @@ void refuseToLeaveTheWindow(const DateCorrection& correction) {
 
 } // namespace
 
-void correctTestDates(Store& store, const DateCorrection& correction, Date today) {
+std::size_t correctTestDates(Store& store, const DateCorrection& correction, Date today) {
     if (correction.wrong.empty() || correction.right.empty()) {
         // An empty date to change would date every undated result of the test.
         throw Failure("Both dates are needed: the one to change, and the one to change it to.");
     }
+    if (correction.wrong == correction.right) {
+        throw Failure("The date to change and the new date are both " + correction.wrong.text() +
+                      ".");
+    }
     refuseToLeaveTheWindow(correction);
+    std::size_t results = 0;
     store.transaction([&] {
-        store.gtdata.changeAll([&](Student& student) { correctDatesOf(student, correction); });
+        store.gtdata.changeAll(
+            [&](Student& student) { results += correctDatesOf(student, correction); });
+        if (results == 0) {
+            throw Failure("No result of " + std::string(trimmed(correction.assessment)) +
+                          " carries the date " + correction.wrong.text() + ".");
+        }
         store.testadd.append({.testname = "Changed " + correction.assessment.str(),
                               .admindate = correction.wrong,
                               .zarndate = correction.right,
                               .importdate = today});
     });
+    return results;
 }
 
 void fixtestdate(Context& context) {
     const ProgramValues& values = context.values;
     DateCorrection correction{"CogAT", values.today, values.today};
     const auto change = [&] {
-        pleaseWait(context, [&] { correctTestDates(context.store, correction, values.today); });
-        okconfirm(context);
+        const std::size_t results = pleaseWait(
+            context, [&] { return correctTestDates(context.store, correction, values.today); });
+        okconfirm(context, changedText(results));
     };
 
     Form form(context, "Change/Fix Assessment Date");

@@ -11,9 +11,10 @@ struct DateCorrection {
     Date right;
 };
 
-/// Corrects the date wherever a student holds it for the assessment, and logs the correction.
-/// It refuses to move results out of the window within which they are kept.
-void correctTestDates(Store& store, const DateCorrection& correction, Date today);
+/// Corrects the date wherever a student holds it for the assessment, logs the correction and
+/// returns how many results it changed. It refuses to move results out of the window within which
+/// they are kept, and a correction that would change nothing: it is neither made nor logged.
+std::size_t correctTestDates(Store& store, const DateCorrection& correction, Date today);
 
 /// The screen "Change/Fix Assessment Date". Its assessments are the shipped table `fixtestdate`.
 void fixtestdate(Context& context);

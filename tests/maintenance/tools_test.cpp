@@ -135,7 +135,13 @@ TEST_F(Tools, FixDbfErrorReplacesDamagedStagingAndRebuildsTheSchoolList) {
 TEST_F(Tools, ADateIsCorrectedOnlyWhereNameAndDateBothMatch) {
     const Date wrong{2025, 1, 2};
     const Date right{2025, 2, 1};
-    Student s{.pd_gr_d = wrong, .daname = "CogAT", .dad = wrong, .dcname = "PTA Pri", .dcd = wrong};
+    Student s{.pd_gr_d = wrong,
+              .daname = "CogAT",
+              .dad = wrong,
+              .dbname = "Iowa",
+              .dbd = wrong,
+              .dcname = "PTA Pri",
+              .dcd = wrong};
     s.aptitude = {{{.name = " COGAT 7", .date = wrong},
                    {.name = "CogAT", .date = today},
                    {.name = "NGAT", .date = wrong}}};
@@ -145,12 +151,19 @@ TEST_F(Tools, ADateIsCorrectedOnlyWhereNameAndDateBothMatch) {
     s.gtstatus = "GT-AC";
     s.id = add(s);
 
-    for (const auto& [name, dates] : std::vector<std::pair<TestName, std::vector<Date*>>>{
-             {"CogAT", {&s.aptitude[0].date, &s.dad}},
-             {"MAP", {&s.achievement.back().date}},
-             {"PTA", {&s.ptp.date, &s.pti.date, &s.dcd}},
-             {"GPA", {&s.pd_gr_d}}}) {
-        correctTestDates(store, {name, wrong, right}, today);
+    // A summary counts as a result of its own only where no kept result was changed with it.
+    struct Correction {
+        TestName name;
+        std::vector<Date*> dates;
+        std::size_t results;
+    };
+    for (const auto& [name, dates, results] :
+         std::vector<Correction>{{"CogAT", {&s.aptitude[0].date, &s.dad}, 2},
+                                 {"MAP", {&s.achievement.back().date}, 2},
+                                 {"PTA", {&s.ptp.date, &s.pti.date, &s.dcd}, 4},
+                                 {"GPA", {&s.pd_gr_d}, 2},
+                                 {"Iowa", {&s.dbd}, 1}}) {
+        EXPECT_EQ(correctTestDates(store, {name, wrong, right}, today), results) << name.view();
         for (Date* date : dates) {
             *date = right;
         }
@@ -173,9 +186,25 @@ TEST_F(Tools, ADateIsCorrectedOnlyWhereNameAndDateBothMatch) {
     EXPECT_EQ(fetch(s.id), s);
 }
 
-TEST_F(Tools, EachCorrectionIsLoggedAndABlankDateIsRefused) {
+TEST_F(Tools, OnlyACorrectionThatChangesIsLoggedAndEachSaysWhatItChanged) {
+    const Date wrong{2025, 1, 2};
+    Student s{.pd_gr_d = wrong};
+    s.aptitude = {{{.name = "CogAT", .date = wrong}, {.name = "NGAT", .date = {2025, 1, 3}}}};
+    add(s);
+    add(s);
     run(mantmenu, [&](User& user) {
         user.press("7 3");
+        // What the screen's line says, or else the dialog that the change ended in.
+        const auto change = [&](std::string_view wrongText) {
+            user.fill("Date to Change (i.e. 12/12/2023):", wrongText);
+            user.click("Change");
+            if (user.title() == "Change/Fix Assessment Date") {
+                return user.line();
+            }
+            std::string dialog = user.text();
+            user.press("Enter");
+            return dialog;
+        };
         for (const auto& [label, why] :
              {std::pair{"Change Date to (i.e. 12/12/2022):", "The new date replaces"},
               {"Date to Change (i.e. 12/12/2023):", "The date to change finds"}}) {
@@ -187,14 +216,27 @@ TEST_F(Tools, EachCorrectionIsLoggedAndABlankDateIsRefused) {
             EXPECT_EQ(user.valueOf(label), today.text());
             EXPECT_EQ(user.line(), "");
         }
-        EXPECT_EQ(user.title(), "Change/Fix Assessment Date");
-        user.fill("Date to Change (i.e. 12/12/2023):", "01022025");
-        user.click("Change");
-        EXPECT_EQ(user.title(), "Operation Complete Confirmation");
-        user.press("Enter Alt+B 0 8");
-        EXPECT_THAT(user.gridRows(), ElementsAre(Row{"Changed CogAT", "01/02/2025", "03/15/2026",
-                                                     "03/15/2026", ""}));
+        EXPECT_EQ(change(today.text()),
+                  "The date to change and the new date are both 03/15/2026. Nothing was changed.");
+        user.fill("Change Date to (i.e. 12/12/2022):", "02012025");
+        const std::string unmatched = "No result of CogAT carries the date ";
+        // Another test's date, a one-digit slip, and a correction made a second time.
+        for (const auto& [typed, said] : std::vector<std::pair<std::string, std::string>>{
+                 {"01032025", unmatched + "01/03/2025. Nothing was changed."},
+                 {"01022024", unmatched + "01/02/2024. Nothing was changed."},
+                 {"01022025", "Finished\n2 results were changed.\nReturn\n"},
+                 {"01022025", unmatched + "01/02/2025. Nothing was changed."}}) {
+            EXPECT_EQ(change(typed), said) << typed;
+        }
+        user.pick("Assessment:", "GPA");
+        EXPECT_THAT(change("01022025"), HasSubstr("2 results were changed."));
+        user.press("Alt+B 0 8");
+        EXPECT_THAT(user.gridRows(),
+                    ElementsAre(Row{"Changed CogAT", "01/02/2025", "02/01/2025", "03/15/2026", ""},
+                                Row{"Changed GPA", "01/02/2025", "02/01/2025", "03/15/2026", ""}));
     });
+    EXPECT_EQ(fetch(1).aptitude[0].date, (Date{2025, 2, 1}));
+    EXPECT_EQ(fetch(2).pd_gr_d, (Date{2025, 2, 1}));
 }
 
 TEST_F(Tools, EveryTestThatCanBeEnteredCanHaveItsDateFixed) {
