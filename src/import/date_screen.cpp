@@ -1,7 +1,11 @@
 #include "import/date_screen.h"
 
+#include "core/code_page.h"
 #include "records/reporting_year.h"
 #include "ui/form.h"
+
+#include <algorithm>
+#include <array>
 
 namespace zarn {
 namespace {
@@ -24,6 +28,14 @@ std::string objectionToTestDate(const Importer& importer, Date date) {
     return {};
 }
 
+// The evaluation tells the answers apart by their beginnings, in capitals and small letters as
+// stored: any other "yes" would make each student whom the import identifies not served.
+std::string objectionToServeAnswer(const Value& value) {
+    return serveAnswer(toText(value)).empty()
+               ? "Answer Yes, No or N/A (Y or N will do). Esc takes back what you typed."
+               : "";
+}
+
 class DateScreen : public Form {
 public:
     DateScreen(Context& context, const Importer& importer)
@@ -42,7 +54,13 @@ public:
                          {.objection = refusingEmptyDate(
                               "Newly identified students are given this date and found by it")}));
         body().gap();
-        body().row("If G&T, will you serve this year? (Yes/No)", entry(values_.serve));
+        body().row("If G&T, will you serve this year? (Yes/No)",
+                   entry(values_.serve, {.objection = objectionToServeAnswer}));
+        keepWith([this] {
+            if (const std::string_view answer = serveAnswer(values_.serve); !answer.empty()) {
+                values_.serve = answer;
+            }
+        });
         closeButton("Cancel", {.hotKey = 'C', .escape = true});
         ok_ = button("OK", [this] { goOn(); }, {.enter = true});
     }
@@ -77,6 +95,18 @@ private:
 };
 
 } // namespace
+
+std::string_view serveAnswer(std::string_view typed) {
+    struct Spelling {
+        std::string_view capitals;
+        std::string_view stored;
+    };
+    static constexpr std::array<Spelling, 5> spellings{
+        {{"YES", "Yes"}, {"Y", "Yes"}, {"NO", "No"}, {"N", "No"}, {"N/A", "N/A"}}};
+    const std::string word = upper(trimmed(typed));
+    const auto* spelling = std::ranges::find(spellings, word, &Spelling::capitals);
+    return spelling == spellings.end() ? std::string_view() : spelling->stored;
+}
 
 void presetDates(ProgramValues& values, const DateQuestions& questions) {
     values.tstname_d = dateOf(questions.testDate, values.today);

@@ -107,6 +107,45 @@ TEST_F(Pipeline, EveryWayOutBeforeTLeavesTheDataAndKeepsWhatWasTyped) {
     }
 }
 
+TEST_F(Pipeline, TheServeAnswerMeansWhatWasTypedOrIsRefused) {
+    constexpr std::string_view serve = "If G&T, will you serve this year? (Yes/No)";
+    struct Answer {
+        std::string typed;
+        std::string stored;
+        std::string served; ///< the serving code of the student whom the import identifies
+    };
+    const Answer answers[] = {{"yes", "Yes", "Yes"},       {"Y", "Yes", "Yes"},
+                              {"YES", "Yes", "Yes"},       {" y", "Yes", "Yes"},
+                              {"no", "No", "No-NextYear"}, {"N", "No", "No-NextYear"},
+                              {"n/a", "N/A", "Yes"}};
+    std::int64_t id = 200;
+    for (const auto& [typed, stored, served] : answers) {
+        const RecordId newcomer = add({.stateid = ++id, .grade = "4"});
+        run(cogattab, [&](User& user) {
+            user.type(tested.text());
+            // What the evaluation would not read as it was meant is refused, and Esc puts back.
+            for (const char* refused : {"", "yep", "ye", "x"}) {
+                user.fill(serve, refused);
+                user.click("OK");
+                EXPECT_THAT(user.line(), HasSubstr("Answer Yes, No or N/A")) << refused;
+                EXPECT_EQ(user.focused(), serve);
+            }
+            user.press("Esc");
+            EXPECT_EQ(user.valueOf(serve), "Yes");
+            user.fill(serve, typed);
+            user.press("Tab");
+            EXPECT_EQ(user.valueOf(serve), stored) << typed;
+            user.click("OK");
+            user.chooseFile(file(std::to_string(id) + highScores.substr(2)));
+            user.press("Esc t Enter");
+        });
+        EXPECT_EQ(values.serve, stored) << typed;
+        const Student identified = fetch(newcomer);
+        EXPECT_EQ(identified.gtstatus, "GT-96") << typed;
+        EXPECT_EQ(identified.gtserve, served) << typed;
+    }
+}
+
 TEST_F(Pipeline, AFileThatCannotBeUsedGetsOneLine) {
     const std::pair<std::string, std::string> cases[] = {
         {std::string("PK\3\4\0\0\0", 7), "results.txt"},
