@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "maintenance/record_tools.h"
+#include "shell/student_browser.h"
 #include "ui/entry.h"
 #include "ui/grid.h"
 #include "ui/wait_window.h"
@@ -92,8 +93,14 @@ void ViewData(Context& context) {
         if (const std::string objection = objectionTo(typed, field); !objection.empty()) {
             throw Failure(objection);
         }
-        gtdata.change(ids[row],
-                      [&](Student& student) { field.set(student, toValue(typed, field.type)); });
+        gtdata.change(ids[row], [&](Student& student) {
+            Student before = student;
+            field.set(student, toValue(typed, field.type));
+            // Every column is in view here, so column G's scores count as well.
+            if (const std::string why = objectionToChange(before, student, true); !why.empty()) {
+                throw Failure(why);
+            }
+        });
     };
     showGrid(context, grid);
 }

@@ -31,6 +31,15 @@ struct UnkeptResult {
 /// only where the screen shows it: elsewhere the user could not empty it.
 std::optional<UnkeptResult> unkeptResult(Student& student, bool showsColumnG);
 
+/// Why a result's date is refused, since the next evaluation would remove the result; empty for a
+/// date within `window`, and for none, which only a result without a score may have.
+std::string objectionToResultDate(Date date, Period window);
+
+/// Why Student Data would refuse what turned `before` into `after`: a result's date changed to one
+/// outside its window, or a result left by the change without its date or test name. Empty if it
+/// would take it. Column G counts as in `unkeptResult`.
+std::string objectionToChange(Student& before, Student& after, bool showsColumnG);
+
 /// The student on the screen, among those of a range in name order. One who is new, or was edited
 /// out of the range, stays current until the next move. An operation that fails leaves the same
 /// student current, as stored.

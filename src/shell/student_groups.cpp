@@ -3,6 +3,7 @@
 #include "records/code_tables.h"
 #include "records/reporting_year.h"
 #include "shell/field_grid.h"
+#include "shell/student_browser.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -33,10 +34,7 @@ Entry* letters(Form& form, FieldRef field) {
 // The date of a result, which the next evaluation would remove if it lay outside its window.
 Entry* resultDate(Form& form, FieldRef field, Period window) {
     const auto objection = [window](const Value& value) {
-        const Date date = std::get<Date>(value);
-        return date.empty() || window.contains(date)
-                   ? ""
-                   : reporting_year::keptOnlyWithin(window) + " Esc takes back what you typed.";
+        return objectionToResultDate(std::get<Date>(value), window);
     };
     return form.entry(field, {.objection = objection});
 }

@@ -122,6 +122,72 @@ TEST_F(Tools, TheGridOfAllDataTakesOnlyWhatAFieldCanHold) {
     EXPECT_EQ(fetch(ash.id), ash);
 }
 
+TEST_F(Tools, TheGridOfAllDataRefusesWhatWouldLoseAResultAsStudentDataDoes) {
+    const Date tested{2025, 10, 20};
+    Student ash{.lname = "Ash", .pd_gr = "3.80", .pd_g = "6", .pd_gr_d = tested};
+    ash.aptitude[0] = {.name = "CogAT", .composite = "97", .grade = "4", .date = tested};
+    ash.achievement[0] = {.reading = "90"}; // stored without its test and date, as restored
+    ash.id = add(ash);
+    const std::string noDate = "Aptitude row 1 holds a score but no date";
+    const std::string noTest = "Aptitude row 1 holds a score but no test name";
+    const std::string testsKept = "Only results dated 01/01/2000 to 06/30/2026 are kept.";
+    const std::string othersKept = "Only results dated 01/01/2010 to 06/30/2026 are kept.";
+    struct Edit {
+        std::string field;
+        std::string typed;
+        std::string refusal; ///< the beginning of the line; empty for an edit that is stored
+    };
+    const Edit edits[] = {
+        {"da01d", "", noDate},
+        {"da01n", "", noTest},
+        {"da01d", "10/01/2062", testsKept},
+        {"da02d", "12/31/1999", testsKept},
+        {"da02c", "50", "Aptitude row 2 holds a score but no date"},
+        {"da05o", "50", "Aptitude row Enter-> holds a score but no date"},
+        {"pd_gr_d", "12/31/2009", othersKept},
+        {"pd_gr_d", "", "the GPA holds a score but no date"},
+        {"ptp_d", "07/01/2026", othersKept},
+        {"ptp_v", "16", "Performance Task Pri holds a score but no date"},
+        {"db01m", "80", ""},       // the row lacked its date before
+        {"dad", "10/01/2062", ""}, // a summary, which no evaluation removes
+        {"da01d", "10/21/2025", ""},
+        {"da01c", "", ""},
+        {"da01d", "", ""}, // no score is left to lose
+        {"da01n", "", ""},
+    };
+    std::size_t column = 0;
+    run(DELTOOLS, [&](User& user) {
+        user.press("5");
+        for (const auto& [field, typed, refusal] : edits) {
+            const auto named = std::ranges::find(studentFields(), field, &StudentField::name);
+            const auto wanted = static_cast<std::size_t>(named - studentFields().begin());
+            for (; column < wanted; ++column) {
+                user.press("Right");
+            }
+            for (; column > wanted; --column) {
+                user.press("Left");
+            }
+            user.press("Enter");
+            user.press("Ctrl+A Backspace");
+            user.type(typed);
+            user.press("Enter");
+            if (refusal.empty()) {
+                EXPECT_EQ(user.line(), "") << field;
+            } else {
+                EXPECT_THAT(user.line(), testing::StartsWith(refusal)) << field << " " << typed;
+                EXPECT_EQ(fetch(ash.id), ash) << field;
+                user.press("Esc");
+                EXPECT_EQ(user.gridRows().at(0).at(column), toText(named->get(ash)));
+            }
+        }
+        user.press("Ctrl+W");
+    });
+    ash.achievement[0].math = "80";
+    ash.dad = {2062, 10, 1};
+    ash.aptitude[0] = {.grade = "4"};
+    EXPECT_EQ(fetch(ash.id), ash);
+}
+
 TEST_F(Tools, FixDbfErrorReplacesDamagedStagingAndRebuildsTheSchoolList) {
     add({.lname = "Lee"});
     folder.write("staging.db", std::string(5000, 'x'));
