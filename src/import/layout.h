@@ -16,8 +16,9 @@ enum class FileForm {
     /// Commas, perhaps under a line of titles, which holds the title of a needed column. Any other
     /// first line is a row, and the positions serve.
     CommasPerhapsTitled,
-    /// Records of the publisher's export. A file none of whose lines holds a student ID where the
-    /// export has it is another file, and is refused.
+    /// Records of the publisher's export: lines that hold a student ID, of digits and blanks, where
+    /// the export has it, and that are no lines of a delimited file. Other lines are passed over,
+    /// and a file without a record is another file, and is refused.
     FixedWidth,
 };
 
