@@ -216,6 +216,28 @@ TEST_F(Pipeline, TheExportIsReadWithCommasInItsNamesAndItsTrailingBlanksTrimmed)
               "71|Alder, North, Main|Mu\xC3\xB1oz, Jr., Sr.|Ann, Marie, Jo,|4|71|72");
 }
 
+// It also holds the records of other tests, such as Iowa, which have no CogAT score.
+TEST_F(Pipeline, ACogatImportPassesOverARecordWithoutACogatScore) {
+    import(cogattab, file(highScores));
+    const Student tested = fetch(before.id);
+    std::string iowa = exportRecord("IOWA", "71");
+    iowa.replace(1263, 14, std::string(14, ' '));
+    iowa.replace(1275, 2, "  ");
+    std::string quantitativeOnly = exportRecord("COGAT", "72");
+    for (const std::size_t start : {1264, 1268, 1276}) {
+        quantitativeOnly.replace(start - 1, 2, "  ");
+    }
+    import(cogatsi, file(iowa + quantitativeOnly));
+    EXPECT_EQ(fetch(before.id), tested);
+    EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.stateid = 72,
+                                                         .name1 = "Lee",
+                                                         .name2 = "Ann",
+                                                         .school = "Alder",
+                                                         .nfreason = "No ID Match",
+                                                         .g = "4",
+                                                         .q = "84"}));
+}
+
 TEST_F(Pipeline, ResultsListAndLogRowAreStoredTogetherOrNotAtAll) {
     makeFail("INSERT ON testadd");
     run(cogattab, [&](User& user) {
