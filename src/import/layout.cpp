@@ -64,11 +64,21 @@ bool holdsNeededTitle(const Layout& layout, const Row& titles) {
     });
 }
 
+void refuseOthersTitles(const Path& file, const Layout& layout, const Row& titles) {
+    for (const OthersTitle& other : layout.othersTitles) {
+        if (positionOf(other.title, titles) != 0) {
+            throw fileFailure(file, "has a column \"" + std::string(other.title) + "\": it is " +
+                                        std::string(other.file) + ".");
+        }
+    }
+}
+
 // None, if the line holds none of the titles.
 std::optional<Columns> placedByTitles(const Path& file, const Layout& layout,
                                       const DelimitedLine& firstLine) {
     Row titles;
     std::ranges::transform(firstLine.cells, std::back_inserter(titles), bareTitle);
+    refuseOthersTitles(file, layout, titles);
     if (layout.form == FileForm::CommasPerhapsTitled && !holdsNeededTitle(layout, titles)) {
         return std::nullopt;
     }

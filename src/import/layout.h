@@ -41,10 +41,18 @@ using NeededColumns = std::vector<std::vector<RowMember>>;
 /// A publisher's file needs an ID of either kind, the grade and the scores.
 const NeededColumns& publishersNeeds();
 
+/// The title of a column that only another kind of file has. A file with titles that holds it is
+/// refused.
+struct OthersTitle {
+    std::string_view title;
+    std::string_view file; ///< what the file is then, and which item reads it
+};
+
 struct Layout {
     FileForm form;
     std::vector<FileColumn> columns;
     NeededColumns needs = publishersNeeds();
+    std::vector<OthersTitle> othersTitles;
 };
 
 /// A district's own file: ID, first name, last name, grade, school, an unused date, and `scores`.

@@ -124,6 +124,30 @@ TEST_F(Achievement, IReadyKeepsTheScoredRowsOfItsSeason) {
                 HasSubstr("has no column \"Completion Date\"."));
 }
 
+// Each subject's file has a measure of its own beside the percentile.
+TEST_F(Achievement, AnIReadyFileOfTheOtherSubjectIsRefused) {
+    const std::string ela = "Student ID,Student Grade,Lexile Measure,Completion Date,Percentile\n"
+                            "1001,4,850L,,61\n";
+    const std::string math =
+        "Student_ID,Student_Grade,QUANTILE_MEASURE,Completion_Date,Percentile\n1001,4,,,71\n";
+    const std::string readByTheElaItem =
+        "has a column \"Lexile Measure\": it is an i-Ready ELA file, which an ELA item reads "
+        "before the Math file. Nothing was changed.";
+    import(ireadywimport, file(ela));
+    for (const std::string& bytes : {ela, unicodeText(ela)}) {
+        EXPECT_THAT(failureOf([&] { import(ireadywimportma, file(bytes)); }),
+                    HasSubstr(readByTheElaItem));
+    }
+    EXPECT_THAT(failureOf([&] { import(ireadywimport, file(math)); }),
+                HasSubstr("has a column \"Quantile Measure\": it is an i-Ready Math file, which a "
+                          "Math item reads after the ELA file."));
+    EXPECT_THAT(resultsOf(1), ElementsAre());
+    EXPECT_TRUE(store.testadd.all().empty());
+
+    import(ireadywimportma, file(math));
+    EXPECT_THAT(resultsOf(1), ElementsAre("61/71 10/20/2025"));
+}
+
 TEST_F(Achievement, ReadingRowsOutlastARestartAndMergeIntoTheFirstMathRow) {
     import(starimport,
            file(starTitles + "1001,,1,10\n1001,,4,61\n1001,,4,11\n1002,,4,62\n,,4,12\n"));
