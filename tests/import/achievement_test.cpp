@@ -256,6 +256,41 @@ TEST_F(Achievement, MapSaysWhyItImportsNothing) {
                 HasSubstr("no reading or math row of grade 2 or above with a State ID"));
 }
 
+// Its spring decides the cuts on which its scores are judged.
+TEST_F(Achievement, AnScReadyFileThatNamesAnotherSpringIsRefused) {
+    const auto withAdministration = [](const std::string& administration) {
+        return "District,TestAdmin,StateID,Grade,ELAVSS,MathVSS\nX,,1,4,700,690\nX," +
+               administration + ",2,4,700,690\n";
+    };
+    const std::tuple<const Importer&, std::string, std::string> cases[] = {
+        {scready25, "SP24",
+         "holds the scores of spring 2024 (TestAdmin \"SP24\"); this item reads "
+         "those of spring 2025. Nothing was changed."},
+        {scready24, "sp25",
+         "spring 2025 (TestAdmin \"sp25\"); this item reads those of spring 2024."},
+        {scready25, "Spring 2023", "spring 2023"},
+        {scready25, "SP2026", "spring 2026"},
+        {scready25, "SP25", ""},
+        {scready25, "Spring_2025", ""},
+        {scready25, "", ""},
+        {scready25, "SP-24", ""},
+    };
+    for (const auto& [importer, administration, why] : cases) {
+        const std::string failure =
+            failureOf([&] { load(importer, file(withAdministration(administration))); });
+        EXPECT_EQ(failure.empty(), why.empty()) << administration;
+        EXPECT_THAT(failure, HasSubstr(why)) << administration;
+    }
+
+    run(scready25, [&](User& user) {
+        openReview(user, file(withAdministration("SP24")));
+        EXPECT_EQ(user.line(), "results.txt holds the scores of spring 2024 (TestAdmin \"SP24\"); "
+                               "this item reads those of spring 2025. Nothing was changed.");
+    });
+    EXPECT_TRUE(store.testadd.all().empty());
+    EXPECT_THAT(resultsOf(1), ElementsAre());
+}
+
 TEST_F(Achievement, ScReadyRowsWithoutAStateIdShowOneAndReachNobody) {
     import(scready25,
            file("StateID,PermID,Grade,ELAVSS,MathVSS\n,1001,04,0800,0800\n2,,01,0405,\n"));
