@@ -48,6 +48,8 @@ public:
     /// `start` and `width` count characters. What lies beyond the line's end is left out.
     std::string_view field(std::size_t start, std::size_t width) const;
 
+    std::string_view text() const { return text_; }
+
     std::size_t number;
 
 private:

@@ -19,7 +19,7 @@ struct ImportRow {
     std::string lname;
     std::string fname;
     std::string school;
-    std::string term; ///< MAP's term, or i-Ready's school year
+    std::string term; ///< MAP's term, i-Ready's school year, or SC READY's administration
     Grade grade;
     Grade elagrade; ///< SC READY: the grade of the ELA test
     Mark subject;   ///< which test or subject the row is of, where a file mixes them

@@ -64,11 +64,21 @@ bool holdsNeededTitle(const Layout& layout, const Row& titles) {
     });
 }
 
+void refuseOthersTitles(const Path& file, const Layout& layout, const Row& titles) {
+    for (const OthersTitle& other : layout.othersTitles) {
+        if (positionOf(other.title, titles) != 0) {
+            throw fileFailure(file, "has a column \"" + std::string(other.title) + "\": it is " +
+                                        std::string(other.file) + ".");
+        }
+    }
+}
+
 // None, if the line holds none of the titles.
 std::optional<Columns> placedByTitles(const Path& file, const Layout& layout,
                                       const DelimitedLine& firstLine) {
     Row titles;
     std::ranges::transform(firstLine.cells, std::back_inserter(titles), bareTitle);
+    refuseOthersTitles(file, layout, titles);
     if (layout.form == FileForm::CommasPerhapsTitled && !holdsNeededTitle(layout, titles)) {
         return std::nullopt;
     }
@@ -113,13 +123,32 @@ bool holdsId(const FixedLine& line, const FileColumn& id) {
     return field.size() == id.width && field.find_first_not_of(" 0123456789") == std::string::npos;
 }
 
-// A file without such a line, the publisher's CSV export among them, would give an empty review or
+// A record of the export holds a comma or two at most, within a name. The publisher's CSV export
+// pads many of its cells with blanks, so that a line of it may hold blanks or digits where a record
+// holds the ID; but it holds a comma between each two of its hundreds of columns, or a tab once a
+// spreadsheet has saved it again.
+constexpr std::ptrdiff_t mostSeparatorsOfARecord = 20;
+
+// The separator between the line's columns, where it is a line of a delimited file.
+std::optional<Separator> columnsBetween(const FixedLine& line) {
+    const auto commas = std::ranges::count(line.text(), ',');
+    const auto tabs = std::ranges::count(line.text(), '\t');
+    if (std::max(commas, tabs) <= mostSeparatorsOfARecord) {
+        return std::nullopt;
+    }
+    return commas > tabs ? Separator::Comma : Separator::Tab;
+}
+
+// A file without a record, the publisher's CSV export among them, would give an empty review or
 // rows of nonsense.
-Failure notTheExport(const Path& file, const FileColumn& id) {
-    return fileFailure(file, "is not the publisher's fixed-width data export: none of its lines "
-                             "holds a student ID at characters " +
-                                 std::to_string(id.position) + " to " +
-                                 std::to_string(id.position + id.width - 1) + ".");
+Failure notTheExport(const Path& file, const FileColumn& id, std::optional<Separator> delimited) {
+    const std::string why = delimited ? std::string("its lines hold columns between ") +
+                                            (delimited == Separator::Comma ? "commas" : "tabs") +
+                                            ". Export the results again, as ASCII Fixed Width."
+                                      : "none of its lines holds a student ID at characters " +
+                                            std::to_string(id.position) + " to " +
+                                            std::to_string(id.position + id.width - 1) + ".";
+    return fileFailure(file, "is not the publisher's fixed-width data export: " + why);
 }
 
 } // namespace
@@ -176,13 +205,20 @@ void readRows(const Path& file, const Layout& layout,
 
     if (layout.form == FileForm::FixedWidth) {
         const FileColumn& id = idColumn(columns);
-        bool holdsAnId = false;
+        bool holdsARecord = false;
+        std::optional<Separator> delimited;
         readFixedWidth(file, [&](const FixedLine& line) {
-            holdsAnId = holdsAnId || holdsId(line, id);
-            visitRow([&](const FileColumn& each) { return line.field(each.position, each.width); });
+            const std::optional<Separator> separator = columnsBetween(line);
+            if (!separator && holdsId(line, id)) {
+                holdsARecord = true;
+                visitRow(
+                    [&](const FileColumn& each) { return line.field(each.position, each.width); });
+            } else if (!delimited) {
+                delimited = separator;
+            }
         });
-        if (!holdsAnId) {
-            throw notTheExport(file, id);
+        if (!holdsARecord) {
+            throw notTheExport(file, id, delimited);
         }
         return;
     }

@@ -16,8 +16,9 @@ enum class FileForm {
     /// Commas, perhaps under a line of titles, which holds the title of a needed column. Any other
     /// first line is a row, and the positions serve.
     CommasPerhapsTitled,
-    /// Records of the publisher's export. A file none of whose lines holds a student ID where the
-    /// export has it is another file, and is refused.
+    /// Records of the publisher's export: lines that hold a student ID, of digits and blanks, where
+    /// the export has it, and that are no lines of a delimited file. Other lines are passed over,
+    /// and a file without a record is another file, and is refused.
     FixedWidth,
 };
 
@@ -40,10 +41,18 @@ using NeededColumns = std::vector<std::vector<RowMember>>;
 /// A publisher's file needs an ID of either kind, the grade and the scores.
 const NeededColumns& publishersNeeds();
 
+/// The title of a column that only another kind of file has. A file with titles that holds it is
+/// refused.
+struct OthersTitle {
+    std::string_view title;
+    std::string_view file; ///< what the file is then, and which item reads it
+};
+
 struct Layout {
     FileForm form;
     std::vector<FileColumn> columns;
     NeededColumns needs = publishersNeeds();
+    std::vector<OthersTitle> othersTitles;
 };
 
 /// A district's own file: ID, first name, last name, grade, school, an unused date, and `scores`.

@@ -124,6 +124,30 @@ TEST_F(Achievement, IReadyKeepsTheScoredRowsOfItsSeason) {
                 HasSubstr("has no column \"Completion Date\"."));
 }
 
+// Each subject's file has a measure of its own beside the percentile.
+TEST_F(Achievement, AnIReadyFileOfTheOtherSubjectIsRefused) {
+    const std::string ela = "Student ID,Student Grade,Lexile Measure,Completion Date,Percentile\n"
+                            "1001,4,850L,,61\n";
+    const std::string math =
+        "Student_ID,Student_Grade,QUANTILE_MEASURE,Completion_Date,Percentile\n1001,4,,,71\n";
+    const std::string readByTheElaItem =
+        "has a column \"Lexile Measure\": it is an i-Ready ELA file, which an ELA item reads "
+        "before the Math file. Nothing was changed.";
+    import(ireadywimport, file(ela));
+    for (const std::string& bytes : {ela, unicodeText(ela)}) {
+        EXPECT_THAT(failureOf([&] { import(ireadywimportma, file(bytes)); }),
+                    HasSubstr(readByTheElaItem));
+    }
+    EXPECT_THAT(failureOf([&] { import(ireadywimport, file(math)); }),
+                HasSubstr("has a column \"Quantile Measure\": it is an i-Ready Math file, which a "
+                          "Math item reads after the ELA file."));
+    EXPECT_THAT(resultsOf(1), ElementsAre());
+    EXPECT_TRUE(store.testadd.all().empty());
+
+    import(ireadywimportma, file(math));
+    EXPECT_THAT(resultsOf(1), ElementsAre("61/71 10/20/2025"));
+}
+
 TEST_F(Achievement, ReadingRowsOutlastARestartAndMergeIntoTheFirstMathRow) {
     import(starimport,
            file(starTitles + "1001,,1,10\n1001,,4,61\n1001,,4,11\n1002,,4,62\n,,4,12\n"));
@@ -230,6 +254,41 @@ TEST_F(Achievement, MapSaysWhyItImportsNothing) {
                 HasSubstr("no reading row of grade 2 or above with a PowerSchool ID"));
     EXPECT_THAT(failureOf([&] { load(mapfcsvcsi, mathOnly); }),
                 HasSubstr("no reading or math row of grade 2 or above with a State ID"));
+}
+
+// Its spring decides the cuts on which its scores are judged.
+TEST_F(Achievement, AnScReadyFileThatNamesAnotherSpringIsRefused) {
+    const auto withAdministration = [](const std::string& administration) {
+        return "District,TestAdmin,StateID,Grade,ELAVSS,MathVSS\nX,,1,4,700,690\nX," +
+               administration + ",2,4,700,690\n";
+    };
+    const std::tuple<const Importer&, std::string, std::string> cases[] = {
+        {scready25, "SP24",
+         "holds the scores of spring 2024 (TestAdmin \"SP24\"); this item reads "
+         "those of spring 2025. Nothing was changed."},
+        {scready24, "sp25",
+         "spring 2025 (TestAdmin \"sp25\"); this item reads those of spring 2024."},
+        {scready25, "Spring 2023", "spring 2023"},
+        {scready25, "SP2026", "spring 2026"},
+        {scready25, "SP25", ""},
+        {scready25, "Spring_2025", ""},
+        {scready25, "", ""},
+        {scready25, "SP-24", ""},
+    };
+    for (const auto& [importer, administration, why] : cases) {
+        const std::string failure =
+            failureOf([&] { load(importer, file(withAdministration(administration))); });
+        EXPECT_EQ(failure.empty(), why.empty()) << administration;
+        EXPECT_THAT(failure, HasSubstr(why)) << administration;
+    }
+
+    run(scready25, [&](User& user) {
+        openReview(user, file(withAdministration("SP24")));
+        EXPECT_EQ(user.line(), "results.txt holds the scores of spring 2024 (TestAdmin \"SP24\"); "
+                               "this item reads those of spring 2025. Nothing was changed.");
+    });
+    EXPECT_TRUE(store.testadd.all().empty());
+    EXPECT_THAT(resultsOf(1), ElementsAre());
 }
 
 TEST_F(Achievement, ScReadyRowsWithoutAStateIdShowOneAndReachNobody) {

@@ -192,24 +192,89 @@ TEST_F(Pipeline, AFileWithTheOtherSeparatorIsReadByItsTitlesOrRefused) {
     }
 }
 
-// The publisher's CSV export is one such file, whatever the length of its lines.
-TEST_F(Pipeline, AFileWithoutAStudentIdWhereTheExportHasItIsNoFixedWidthExport) {
-    const std::string csv = "Test,Grade,StateID,Name" + std::string(1327, ',') + "\r\n" +
-                            "IOWA,4,71,\"Lee, Ann\"" + std::string(1331, ',') + "\r\n";
-    const std::string shortLines = "IOWA    4  71\r\n";
-    for (const std::string& text : {csv, shortLines}) {
+// A line of the publisher's CSV export: 150 cells padded with blanks, the first holding `test` and
+// the 45th, from character 397 to 426, `atId`.
+std::string csvExportLine(const std::string& test, const std::string& atId, char separator = ',') {
+    std::string line;
+    for (std::size_t cell = 0; cell < 150; ++cell) {
+        std::string text = cell == 0 ? test : cell == 44 ? atId : "";
+        text.resize(cell == 44 ? 30 : 8, ' ');
+        line += text + separator;
+    }
+    line.back() = '\r';
+    return line + "\n";
+}
+
+// The publisher's CSV export pads its cells, so it may hold blanks or digits where the fixed-width
+// export holds the student ID; but a record holds no more than a few commas, within its names.
+TEST_F(Pipeline, AFileOfColumnsOrWithoutAStudentIdWhereTheExportHasItIsNoFixedWidthExport) {
+    const std::string blankIds = csvExportLine("IOWA", "") + csvExportLine("IOWA", "");
+    const std::string digitIds = csvExportLine("COGAT", "       70030330231");
+    const std::string titles = csvExportLine("Test_Name", "Student_ID_Number");
+    const auto inColumns = [](const std::string& between) {
+        return "is not the publisher's fixed-width data export: its lines hold columns between " +
+               between + ". Export the results again, as ASCII Fixed Width.";
+    };
+    const std::string withoutId = "is not the publisher's fixed-width data export: none of its "
+                                  "lines holds a student ID at characters 404 to 414.";
+    const std::pair<std::string, std::string> cases[] = {
+        {titles + blankIds, inColumns("commas")},
+        {titles + digitIds + digitIds, inColumns("commas")},
+        {csvExportLine("COGAT", "       70030330231", '\t'), inColumns("tabs")},
+        {unicodeText(csvExportLine("IOWA", "", '\t')), inColumns("tabs")},
+        {"IOWA    4  71\r\n", withoutId},
+    };
+    for (const auto& [text, why] : cases) {
         for (const Importer* importer : {&cogatsi, &itbssi}) {
             run(*importer, [&](User& user) {
                 openReview(user, file(text));
-                EXPECT_EQ(user.line(), "results.txt is not the publisher's fixed-width data "
-                                       "export: none of its lines holds a student ID at "
-                                       "characters 404 to 414. Nothing was changed.");
+                EXPECT_EQ(user.line(), "results.txt " + why + " Nothing was changed.")
+                    << importer->title;
             });
             expectNothingChanged();
         }
     }
     EXPECT_TRUE(load(itbssi, file(exportRecord("COGAT", "71"))).rows.empty());
     EXPECT_EQ(load(itbssi, file(exportRecord("IOWA", ""))).rows.size(), 1U);
+}
+
+// A record as a district may pass it on: saved as "Unicode text", its line ends changed, its
+// trailing blanks trimmed, with commas in its names, below a stray line of titles.
+TEST_F(Pipeline, TheExportIsReadWithCommasInItsNamesAndItsTrailingBlanksTrimmed) {
+    std::string record = exportRecord("IOWA", "71");
+    record.replace(203, 18, "Alder, North, Main");
+    record.replace(303, 40, "Mu\xC3\xB1oz, Jr., Sr.     Ann, Marie, Jo,     ");
+    record.erase(record.find_last_not_of(" \r\n") + 1);
+    const std::string titles = csvExportLine("Test_Name", "Student_ID_Number");
+    const Batch batch = load(itbssi, file(unicodeText(titles + record + "\n" + record)));
+    ASSERT_EQ(batch.rows.size(), 2U);
+    const ImportRow& row = batch.rows[1];
+    EXPECT_EQ(join({std::to_string(row.stateid), row.school, row.lname, row.fname, row.grade.str(),
+                    row.reading.str(), row.math.str()},
+                   "|"),
+              "71|Alder, North, Main|Mu\xC3\xB1oz, Jr., Sr.|Ann, Marie, Jo,|4|71|72");
+}
+
+// It also holds the records of other tests, such as Iowa, which have no CogAT score.
+TEST_F(Pipeline, ACogatImportPassesOverARecordWithoutACogatScore) {
+    import(cogattab, file(highScores));
+    const Student tested = fetch(before.id);
+    std::string iowa = exportRecord("IOWA", "71");
+    iowa.replace(1263, 14, std::string(14, ' '));
+    iowa.replace(1275, 2, "  ");
+    std::string quantitativeOnly = exportRecord("COGAT", "72");
+    for (const std::size_t start : {1264, 1268, 1276}) {
+        quantitativeOnly.replace(start - 1, 2, "  ");
+    }
+    import(cogatsi, file(iowa + quantitativeOnly));
+    EXPECT_EQ(fetch(before.id), tested);
+    EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.stateid = 72,
+                                                         .name1 = "Lee",
+                                                         .name2 = "Ann",
+                                                         .school = "Alder",
+                                                         .nfreason = "No ID Match",
+                                                         .g = "4",
+                                                         .q = "84"}));
 }
 
 TEST_F(Pipeline, ResultsListAndLogRowAreStoredTogetherOrNotAtAll) {

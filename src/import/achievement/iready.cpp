@@ -4,9 +4,10 @@
 namespace zarn {
 namespace {
 
-// Both subjects' diagnostic exports have the same columns. Without its date a row can't be told
-// to its season, so a file with titles must have that column.
-Layout diagnosticLayout(RowMember percentile) {
+// Both subjects' diagnostic exports have the same columns, but for the measure of each: the file
+// of the other subject is told by its title. Without its date a row can't be told to its season,
+// so a file with titles must have that column.
+Layout diagnosticLayout(RowMember percentile, OthersTitle otherSubject) {
     NeededColumns needs = publishersNeeds();
     needs.push_back({&ImportRow::date});
     return {FileForm::Csv,
@@ -21,7 +22,8 @@ Layout diagnosticLayout(RowMember percentile) {
                 {&ImportRow::date, 24, "Completion Date"},
                 {percentile, 34, "Percentile"},
             },
-            needs};
+            needs,
+            {otherSubject}};
 }
 
 // Some districts give i-Ready the State ID as its student ID, and no State ID beside it.
@@ -35,7 +37,9 @@ bool isScoredInSeason(ImportRow& row, const Importer& importer) {
 }
 
 const Family elaFile = readStep<&Staging::ireadycsv>({
-    .layout = diagnosticLayout(&ImportRow::reading),
+    .layout = diagnosticLayout(
+        &ImportRow::reading,
+        {"Quantile Measure", "an i-Ready Math file, which a Math item reads after the ELA file"}),
     .keeps = isScoredInSeason<&ImportRow::reading>,
     .columns = {{"Student ID", &ImportRow::psid, 15},
                 {"State ID", &ImportRow::stateid, 15},
@@ -47,7 +51,9 @@ const Family elaFile = readStep<&Staging::ireadycsv>({
 });
 
 const Family mathFile = mathStep<&Staging::ireadycsv>({
-    .layout = diagnosticLayout(&ImportRow::math),
+    .layout = diagnosticLayout(
+        &ImportRow::math,
+        {"Lexile Measure", "an i-Ready ELA file, which an ELA item reads before the Math file"}),
     .keeps = isScoredInSeason<&ImportRow::math>,
     .columns = keyAndNames({{"Grade", &ImportRow::grade},
                             {"ELA", &ImportRow::reading},

@@ -1,6 +1,11 @@
+#include "core/code_page.h"
+#include "core/number.h"
+#include "formats/input_file.h"
 #include "import/achievement/importers.h"
 #include "import/batch.h"
 #include "import/import_report.h"
+
+#include <algorithm>
 
 namespace zarn {
 namespace {
@@ -17,9 +22,43 @@ bool complete(ImportRow& row, const Importer&) {
     return true;
 }
 
-/// `scready`, the state's score file. The positions are those of spring 2024.
+// The year of the spring that an administration such as "SP24" or "Spring 2024" names; none for
+// any other text.
+std::optional<int> springOf(std::string_view administration) {
+    std::string bare = upper(administration);
+    std::erase_if(bare, [](char character) { return character == ' ' || character == '_'; });
+    for (const std::string_view spring : {"SPRING", "SP"}) {
+        if (bare.starts_with(spring)) {
+            const std::string_view year = std::string_view(bare).substr(spring.size());
+            if ((year.size() != 2 && year.size() != 4) ||
+                year.find_first_not_of("0123456789") != std::string_view::npos) {
+                return std::nullopt;
+            }
+            return static_cast<int>(wholeNumber(year)) + (year.size() == 2 ? 2000 : 0);
+        }
+    }
+    return std::nullopt;
+}
+
+// Each result is judged on the cuts of its own year, so a file that names another spring than the
+// item's is refused. One without the column is taken to be of the item's spring.
+void holdToItsSpring(Batch& batch) {
+    const int year = batch.importer.dates.testYear;
+    for (const ImportRow& row : batch.rows) {
+        if (const std::optional<int> spring = springOf(row.term); spring && *spring != year) {
+            throw fileFailure(batch.file, "holds the scores of spring " + std::to_string(*spring) +
+                                              " (TestAdmin \"" + row.term +
+                                              "\"); this item reads those of spring " +
+                                              std::to_string(year) + ".");
+        }
+    }
+}
+
+/// `scready`, the state's score file. The positions are those of spring 2024; the administration
+/// is found only by its title.
 const Layout scready{FileForm::Csv,
                      {
+                         {&ImportRow::term, 0, "TestAdmin"},
                          {&ImportRow::school, 4, "School"},
                          {&ImportRow::grade, 27, "Grade"},
                          {&ImportRow::stateid, 28, "StateID"},
@@ -34,6 +73,7 @@ const Layout scready{FileForm::Csv,
 const Family springFile{
     .layout = scready,
     .keeps = complete,
+    .combine = holdToItsSpring,
     .columns = keyAndNames(
         {{"Grade", &ImportRow::grade}, {"ELA", &ImportRow::reading}, {"Math", &ImportRow::math}}),
     .apply = addAchievementResults,

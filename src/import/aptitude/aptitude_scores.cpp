@@ -2,6 +2,8 @@
 #include "import/batch.h"
 #include "import/import_report.h"
 
+#include <algorithm>
+
 namespace zarn {
 namespace {
 
@@ -41,6 +43,14 @@ void previewWithGValue(Context& context, const Batch& batch) {
     previewUnmatched(context, batch, scores);
 }
 
+// The export also holds the records of other tests, which have no CogAT score. Each would store an
+// empty result, which pushes the student's real ones down a slot.
+bool hasGradeAndACogatScore(ImportRow& row, const Importer& importer) {
+    const Score* scores[] = {&row.total, &row.verbal, &row.nonverbal, &row.quantitative};
+    return isGradeTwoOrAbove(row, importer) &&
+           std::ranges::any_of(scores, [](const Score* score) { return !score->empty(); });
+}
+
 Family cogatExportFamily() {
     // Age percentile ranks, but for the G value, which is the composite's grade percentile rank.
     Family family = fourScoreFamily(
@@ -48,6 +58,7 @@ Family cogatExportFamily() {
                    fixedAt(1266, 2, &ImportRow::quantitative),
                    fixedAt(1268, 2, &ImportRow::nonverbal), fixedAt(1276, 2, &ImportRow::total)}),
         ListedIds::KeyOnly);
+    family.keeps = hasGradeAndACogatScore;
     family.amendListed = listGValue;
     family.report = previewWithGValue;
     return family;
