@@ -29,11 +29,11 @@ void takeRow(ArtisticArea& area, const ArtisticRow& row) {
             .eligible = row.artelig};
 }
 
-NotFound notFound(const ArtisticRow& row, Art art) {
+NotFound notFound(const ArtisticRow& row, Art art, std::string_view reason = noIdMatch) {
     return {.alphaid = row.id,
             .name1 = row.sln,
             .name2 = row.sfn,
-            .nfreason = noIdMatch,
+            .nfreason = reason,
             .artfield = artNames[art],
             .referred = row.artref.text(),
             .screened = row.artscrn.text(),
@@ -95,18 +95,19 @@ Fields<ArtisticRow> ArtisticRow::fields() {
 LoadedRows<ArtisticRow> loadArtisticFile(const Path& file) {
     const Fields<ArtisticRow> columns = ArtisticRow::fields();
     LoadedRows rows(columns);
-    readDelimited(file, Separator::Tab, [&](const DelimitedLine& line) {
-        ArtisticRow row = recordOf(line, columns);
-        if (beginsWithBlanks(row.sln, 5) || row.sln.beginsWith("LastName")) {
-            return;
-        }
-        row.id = trimmed(line.cell(1));
-        row.artcert = trimmed(line.cell(8));
-        row.artcomm = trimmed(line.cell(9));
-        row.artadmin = trimmed(line.cell(10));
-        row.artsrvd = artisticStatus(row.artsrvd);
-        rows.add(row);
-    });
+    readDistrictFile(file, Separator::Tab, {{1, "student ID"}}, columns, rows,
+                     [&](const DelimitedLine& line) {
+                         ArtisticRow row = recordOf(line, columns);
+                         if (beginsWithBlanks(row.sln, 5) || row.sln.beginsWith("LastName")) {
+                             return;
+                         }
+                         row.id = trimmed(line.cell(1));
+                         row.artcert = trimmed(line.cell(8));
+                         row.artcomm = trimmed(line.cell(9));
+                         row.artadmin = trimmed(line.cell(10));
+                         row.artsrvd = artisticStatus(row.artsrvd);
+                         rows.add(row);
+                     });
     return rows.sortedBy(
         [](const ArtisticRow& row) { return keyOf(row) == Key::StateId ? 0 : idOf(row); });
 }
@@ -122,6 +123,9 @@ void applyArtisticFile(Store& store, Art art, const LoadedRows<ArtisticRow>& row
             } else {
                 store.notfnd.append(notFound(row, art));
             }
+        }
+        for (std::size_t i = 0; i < rows.unreadCount(); ++i) {
+            store.notfnd.append(notFound(rows.unread(i), art, rows.reasonUnread(i)));
         }
     });
 }

@@ -30,7 +30,7 @@ struct ArtisticRow {
 LoadedRows<ArtisticRow> loadArtisticFile(const Path& file);
 
 /// Overwrites the area of each student that a row finds, blanks included, and refills `notfnd` with
-/// the other rows.
+/// the other rows, the unread last.
 void applyArtisticFile(Store& store, Art art, const LoadedRows<ArtisticRow>& rows);
 
 /// Copies, by PowerSchool ID, each referral, screening and eligibility that the table file holds

@@ -1,5 +1,6 @@
 // The rows of a district file, from their loading through their review. Each is kept as the bare
 // text of its values, a fraction of the record's size, and made a record again when it is wanted.
+// A row that is not read is kept apart, only to be shown with its reason: no import can store it.
 #pragma once
 
 #include "core/field.h"
@@ -38,27 +39,21 @@ public:
     /// Only `fields` are kept of each record.
     explicit LoadedRows(Fields<Record> fields) : fields_(std::move(fields)) {}
 
+    /// Of the rows that were read.
     std::size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
 
-    void add(const Record& record) {
-        std::string text;
-        for (const Field<Record>& field : fields_) {
-            text.append(toText(field.get(record))).push_back(valueEnd);
-        }
-        rows_.push_back(std::move(text));
+    void add(const Record& record) { rows_.push_back(encoded(record)); }
+
+    Record operator[](std::size_t row) const { return decoded(rows_[row]); }
+
+    void addUnread(const Record& record, std::string_view reason) {
+        unread_.emplace_back(encoded(record), reason);
     }
 
-    Record operator[](std::size_t row) const {
-        Record record;
-        std::string_view rest = rows_[row];
-        for (const Field<Record>& field : fields_) {
-            const std::size_t end = rest.find(valueEnd);
-            field.set(record, toValue(rest.substr(0, end), field.type));
-            rest.remove_prefix(end + 1);
-        }
-        return record;
-    }
+    std::size_t unreadCount() const { return unread_.size(); }
+    Record unread(std::size_t row) const { return decoded(unread_[row].first); }
+    std::string_view reasonUnread(std::size_t row) const { return unread_[row].second; }
 
     /// The rows in the order of `keyOf(record)`. Equal keys keep their order.
     template <class KeyOf>
@@ -72,33 +67,94 @@ public:
         for (const auto& key : keys) {
             sorted.rows_.push_back(rows_[key.second]);
         }
+        sorted.unread_ = unread_;
         return sorted;
     }
 
 private:
     static constexpr char valueEnd = '\t'; ///< no field holds a control character
 
+    std::string encoded(const Record& record) const {
+        std::string text;
+        for (const Field<Record>& field : fields_) {
+            text.append(toText(field.get(record))).push_back(valueEnd);
+        }
+        return text;
+    }
+
+    Record decoded(std::string_view text) const {
+        Record record;
+        for (const Field<Record>& field : fields_) {
+            const std::size_t end = text.find(valueEnd);
+            field.set(record, toValue(text.substr(0, end), field.type));
+            text.remove_prefix(end + 1);
+        }
+        return record;
+    }
+
     Fields<Record> fields_;
     std::vector<std::string> rows_;
+    std::vector<std::pair<std::string, std::string_view>> unread_; ///< each with its reason
 };
+
+/// Reads a district file whose columns stand in their places, and hands `visit` each row that is
+/// read. A line of headings is passed over. A row whose ID cells do not hold IDs is kept apart in
+/// `rows`, as a record of `columns` without its IDs; a file without a row that holds one is
+/// refused.
+template <class Record>
+void readDistrictFile(const Path& file, Separator separator, const std::vector<IdColumn>& ids,
+                      const Fields<Record>& columns, LoadedRows<Record>& rows,
+                      const std::function<void(const DelimitedLine&)>& visit) {
+    IdCells idCells(file, separator, ids);
+    std::vector<std::string_view> withoutIds;
+    readDelimited(file, separator, [&](const DelimitedLine& line) {
+        switch (idCells.kindOf(line)) {
+        case IdCells::Kind::Heading:
+            return;
+        case IdCells::Kind::Read:
+            visit(line);
+            return;
+        case IdCells::Kind::Unread:
+            withoutIds.assign(line.cells.begin(), line.cells.end());
+            for (const IdColumn& id : ids) {
+                if (id.position <= withoutIds.size()) {
+                    withoutIds[id.position - 1] = {};
+                }
+            }
+            rows.addUnread(recordOf(DelimitedLine{line.number, withoutIds}, columns), unreadRow);
+            return;
+        }
+    });
+    idCells.requireAnId();
+}
 
 std::vector<GridColumn> gridColumns(const std::vector<Column>& columns);
 
-/// A read-only grid of `rows`, which must outlive it. The names of `shown` are its headings.
+/// A read-only grid of `rows`, which must outlive it, with the unread rows last. The names of
+/// `shown` are its headings.
 template <class Record>
 Grid reviewGrid(std::string_view title, const LoadedRows<Record>& rows,
                 const Fields<Record>& shown) {
-    const auto cellsOf = [&rows, shown](std::size_t row) {
-        const Record record = rows[row];
+    const bool showsReasons = rows.unreadCount() != 0;
+    const auto cellsOf = [&rows, shown, showsReasons](std::size_t row) {
+        const bool isRead = row < rows.size();
+        const Record record = isRead ? rows[row] : rows.unread(row - rows.size());
         Row cells;
         for (const Field<Record>& field : shown) {
             cells.push_back(toText(field.get(record)));
         }
+        if (showsReasons) {
+            cells.emplace_back(isRead ? "" : rows.reasonUnread(row - rows.size()));
+        }
         return cells;
     };
+    std::vector<GridColumn> columns = gridColumns(columnsOf(shown));
+    if (showsReasons) {
+        columns.push_back({"Reason", 10});
+    }
     return {.title = std::string(title),
-            .columns = gridColumns(columnsOf(shown)),
-            .rowCount = rows.size(),
+            .columns = columns,
+            .rowCount = rows.size() + rows.unreadCount(),
             .row = cellsOf};
 }
 

@@ -39,6 +39,18 @@ void translateCodes(RosterRow& row) {
     }
 }
 
+// Where the columns of both IDs stand.
+std::vector<IdColumn> idColumns(const Fields<RosterRow>& columns) {
+    std::vector<IdColumn> ids;
+    for (std::size_t position = 1; position <= columns.size(); ++position) {
+        const std::string& name = columns[position - 1].name;
+        if (name == "psid" || name == "stateid") {
+            ids.push_back({position, name == "psid" ? "PowerSchool ID" : "State ID"});
+        }
+    }
+    return ids;
+}
+
 } // namespace
 
 Fields<RosterRow> RosterRow::fields() {
@@ -76,18 +88,19 @@ Fields<RosterRow> RosterRow::fields() {
 Roster loadRoster(const Path& file, Separator form, Date dateOfData) {
     Roster roster{form, LoadedRows(RosterRow::fields())};
     const Fields<RosterRow> columns = fileColumns(form);
-    readDelimited(file, form, [&](const DelimitedLine& line) {
-        RosterRow row = recordOf(line, columns);
-        if (!isWanted(row, form)) {
-            return;
-        }
-        row.l_update = dateOfData;
-        row.sch_code = threeDigits(row.sch_code);
-        if (form == Separator::Tab) {
-            translateCodes(row);
-        }
-        roster.rows.add(row);
-    });
+    readDistrictFile(file, form, idColumns(columns), columns, roster.rows,
+                     [&](const DelimitedLine& line) {
+                         RosterRow row = recordOf(line, columns);
+                         if (!isWanted(row, form)) {
+                             return;
+                         }
+                         row.l_update = dateOfData;
+                         row.sch_code = threeDigits(row.sch_code);
+                         if (form == Separator::Tab) {
+                             translateCodes(row);
+                         }
+                         roster.rows.add(row);
+                     });
     return roster;
 }
 

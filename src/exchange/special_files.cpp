@@ -24,10 +24,6 @@ std::int64_t idOf(const Student& row, Key key) {
     return key == Key::StateId ? std::int64_t{row.stateid} : std::int64_t{row.psid};
 }
 
-bool beginsWithDigit(std::string_view cell) {
-    return trimmed(cell).find_first_of("0123456789") == 0;
-}
-
 // The seventh place of a course code tells its level.
 bool isApCourse(std::string_view course) {
     return !course.starts_with('0') && upper(padded(course, 7)).ends_with('A');
@@ -96,12 +92,14 @@ SpecialFile brannockFile() {
 
 LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file) {
     LoadedRows rows(kind.columns);
-    readDelimited(file, kind.separator, [&](const DelimitedLine& line) {
-        const Student row = recordOf(line, kind.columns);
-        if (beginsWithDigit(line.cell(1)) && idOf(row, kind.key) != 0) {
-            rows.add(row);
-        }
-    });
+    const IdColumn id{1, kind.key == Key::StateId ? "State ID" : "PowerSchool ID"};
+    readDistrictFile(file, kind.separator, {id}, kind.columns, rows,
+                     [&](const DelimitedLine& line) {
+                         const Student row = recordOf(line, kind.columns);
+                         if (idOf(row, kind.key) != 0) {
+                             rows.add(row);
+                         }
+                     });
     if (kind.reviewsInKeyOrder) {
         return rows.sortedBy([&](const Student& row) { return idOf(row, kind.key); });
     }
@@ -130,15 +128,17 @@ void applyApCourses(Store& store, const Path& file) {
             student.gtserve = "No-APStudent";
         }
     };
+    IdCells ids(file, Separator::Tab, {{1, "PowerSchool ID"}});
     store.transaction([&] {
         readDelimited(file, Separator::Tab, [&](const DelimitedLine& line) {
-            if (!isApCourse(line.cell(2))) {
+            if (ids.kindOf(line) != IdCells::Kind::Read || !isApCourse(line.cell(2))) {
                 return;
             }
             if (const auto id = store.gtdata.find(Key::PowerSchoolId, wholeNumber(line.cell(1)))) {
                 store.gtdata.change(*id, stopServing);
             }
         });
+        ids.requireAnId();
     });
 }
 

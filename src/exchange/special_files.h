@@ -27,13 +27,15 @@ SpecialFile referralFile();
 SpecialFile wildCardFile();
 SpecialFile brannockFile();
 
-/// The rows that have an ID, in the order of the review.
+/// The rows that have an ID, in the order of the review, and apart from them those that are not
+/// read.
 LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file);
 
 void applySpecialFile(Store& store, const ProgramValues& values, const SpecialFile& kind,
                       const LoadedRows<Student>& rows);
 
-/// Marks each gifted student whom the file lists with an AP course "No-APStudent".
+/// Marks each gifted student whom the file lists with an AP course "No-APStudent". A row whose ID
+/// is not read is passed over.
 void applyApCourses(Store& store, const Path& file);
 
 } // namespace zarn

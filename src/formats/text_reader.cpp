@@ -133,7 +133,8 @@ Separator otherThan(Separator separator) {
     return separator == Separator::Comma ? Separator::Tab : Separator::Comma;
 }
 
-// A file of the right form mostly tells so by its first line.
+// A file of the right form mostly tells so by its first line. One saved with semicolons, as
+// spreadsheets write CSV in many countries, is of neither form, though a name may hold a comma.
 bool isInOtherForm(const Path& file, Separator expected) {
     LineReader lines(file);
     bool holdsOther = false;
@@ -143,17 +144,59 @@ bool isInOtherForm(const Path& file, Separator expected) {
         if (own != 0 && own >= other) {
             return false;
         }
-        holdsOther = holdsOther || other != 0;
+        holdsOther = holdsOther || other > std::ranges::count(*line, ';');
     }
     return holdsOther;
 }
 
+std::string_view formName(Separator separator) {
+    return separator == Separator::Comma ? "a CSV file (comma delimited)"
+                                         : "a tab-delimited text file";
+}
+
 Failure inOtherForm(const Path& file, Separator expected) {
-    return fileFailure(file, expected == Separator::Comma
-                                 ? "has tabs between its columns; this import reads a CSV file "
-                                   "(comma delimited)."
-                                 : "has commas between its columns; this import reads a "
-                                   "tab-delimited text file.");
+    return fileFailure(file, std::string(expected == Separator::Comma ? "has tabs" : "has commas") +
+                                 " between its columns; this import reads " +
+                                 std::string(formName(expected)) + ".");
+}
+
+bool holdsDigit(std::string_view text) {
+    return text.find_first_of("0123456789") != none;
+}
+
+// Blanks, and the quotes around the value, aside.
+std::string_view bareValue(std::string_view cell) {
+    const std::string_view value = trimmed(cell);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        return trimmed(value.substr(1, value.size() - 2));
+    }
+    return value;
+}
+
+// A row holds a number somewhere, be it only its grade or a date; headings such as "Score 1" do
+// not begin with one.
+bool beginsWithDigit(std::string_view cell) {
+    return holdsDigit(left(bareValue(cell), 1));
+}
+
+bool isId(std::string_view value) {
+    return value.find_first_not_of("0123456789") == none;
+}
+
+// What stands between the columns of a line that was not cut where this import cuts: a whole row
+// of other separators in one cell. A name such as "Smith, Jr." holds no digit.
+std::optional<std::string_view> otherSeparatorsIn(std::string_view value, Separator own) {
+    if (!holdsDigit(value)) {
+        return std::nullopt;
+    }
+    const std::pair<char, std::string_view> separators[] = {
+        {';', "semicolons"}, {'\t', "tabs"}, {',', "commas"}, {'|', "vertical bars"}};
+    for (const auto& [character, name] : separators) {
+        if (character != characterOf(own) && value.find(character) != none) {
+            return name;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -189,6 +232,50 @@ void readFixedWidth(const Path& file, const std::function<void(const FixedLine&)
             visit(FixedLine(lines.number(), *line));
         }
     }
+}
+
+IdCells::IdCells(const Path& file, Separator separator, std::vector<IdColumn> columns)
+    : file_(file), separator_(separator), columns_(std::move(columns)) {}
+
+IdCells::Kind IdCells::kindOf(const DelimitedLine& line) {
+    if (std::ranges::none_of(line.cells, beginsWithDigit)) {
+        return Kind::Heading;
+    }
+    bool holdsAnId = false;
+    for (const IdColumn& column : columns_) {
+        const std::string_view value = bareValue(line.cell(column.position));
+        if (!isId(value)) {
+            if (!firstUnread_) {
+                firstUnread_ = {line.number, column, std::string(value)};
+            }
+            return Kind::Unread;
+        }
+        holdsAnId = holdsAnId || value.find_first_not_of('0') != none;
+    }
+    heldAnId_ = heldAnId_ || holdsAnId;
+    return Kind::Read;
+}
+
+void IdCells::requireAnId() const {
+    if (heldAnId_) {
+        return;
+    }
+    const IdColumn& column = firstUnread_ ? firstUnread_->column : columns_.front();
+    std::string problem = "has no row with a " + std::string(column.name) + " in column " +
+                          std::to_string(column.position);
+    if (firstUnread_) {
+        const auto& [line, _, value] = *firstUnread_;
+        if (const auto separators = otherSeparatorsIn(value, separator_)) {
+            problem += ": its lines have " + std::string(*separators) +
+                       " between their columns, and this import reads " +
+                       std::string(formName(separator_));
+        } else {
+            constexpr std::size_t shownCharacters = 30;
+            problem += ": line " + std::to_string(line) + " holds \"" +
+                       std::string(left(value, shownCharacters)) + "\" there";
+        }
+    }
+    throw fileFailure(file_, problem + ".");
 }
 
 } // namespace zarn

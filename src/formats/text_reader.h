@@ -6,8 +6,10 @@
 #include "core/path.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace zarn {
 
@@ -39,6 +41,49 @@ struct DelimitedLine {
 void readDelimited(const Path& file, Separator separator,
                    const std::function<void(const DelimitedLine&)>& visit,
                    OtherForm otherForm = OtherForm::Refused);
+
+/// A column of student IDs in a delimited file whose columns stand in their places.
+struct IdColumn {
+    std::size_t position;
+    std::string_view name; ///< as a refusal names it, such as "State ID"
+};
+
+/// Tells the lines of such a file by their ID cells, and refuses a file that holds no ID. A cell
+/// holds an ID when it holds digits alone, blanks and the quotes around them aside. Anything else,
+/// such as a whole line that has other separators, or a name where the ID belongs, makes the row
+/// unread: it finds no student and is shown with `unreadRow` as its reason.
+class IdCells {
+public:
+    enum class Kind {
+        Heading, ///< no cell begins with a digit: no row
+        Read,    ///< every ID cell is empty or holds an ID
+        Unread,
+    };
+
+    IdCells(const Path& file, Separator separator, std::vector<IdColumn> columns);
+
+    Kind kindOf(const DelimitedLine& line);
+
+    /// A Failure that says what the lines hold where their IDs belong, unless a row held an ID
+    /// other than 0.
+    void requireAnId() const;
+
+private:
+    struct Unread {
+        std::size_t line;
+        IdColumn column;
+        std::string value; ///< what its cell holds
+    };
+
+    Path file_;
+    Separator separator_;
+    std::vector<IdColumn> columns_;
+    bool heldAnId_ = false;
+    std::optional<Unread> firstUnread_;
+};
+
+/// The reason that the lists give for an unread row.
+inline constexpr std::string_view unreadRow = "Not an ID";
 
 /// One record of a fixed-width file. Its texts keep their blanks and last only during the visit.
 class FixedLine {

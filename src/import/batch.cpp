@@ -1,5 +1,6 @@
 #include "import/batch.h"
 
+#include "formats/input_file.h"
 #include "import/not_found.h"
 #include "status/evaluation.h"
 
@@ -40,7 +41,7 @@ NotFound listed(const ImportRow& row, const Batch& batch) {
                    .name1 = row.lname,
                    .name2 = row.fname,
                    .school = row.school,
-                   .nfreason = noIdMatch,
+                   .nfreason = row.reason.empty() ? noIdMatch : row.reason,
                    .g = row.grade,
                    .tot = row.total,
                    .v = row.verbal,
@@ -76,6 +77,79 @@ void logImport(Batch& batch) {
     batch.store.testadd.append(entry);
 }
 
+// Why a row that the import would read but for its grade is listed, not read.
+std::string_view gradeProblem(const ImportRow& row) {
+    if (row.gradeIsText) {
+        return "Not a grade";
+    }
+    return row.grade.empty() ? "No grade" : "";
+}
+
+bool holdsScore(const ImportRow& row) {
+    const Score scores[] = {row.total, row.verbal,  row.nonverbal, row.quantitative,
+                            row.other, row.reading, row.math};
+    return !row.gpa.empty() ||
+           std::ranges::any_of(scores, [](const Score& score) { return numericValue(score) != 0; });
+}
+
+// What the rows of a file came to, as far as the refusal of a file that gives nothing tells it.
+struct Tally {
+    std::size_t withKey = 0;
+    std::size_t ofGradeTwoWithKey = 0;
+    std::size_t listedForGrade = 0;
+};
+
+// Completes the row and tells whether it takes part, be that only to be listed with its reason.
+bool takesPart(ImportRow& row, const Batch& batch, Tally& tally) {
+    if (!row.reason.empty()) {
+        row.hidden = true;
+        return true;
+    }
+    const Importer& importer = batch.importer;
+    const bool kept = importer.family.keeps(row, importer);
+    const bool hasKey = batch.keyOf(row) != 0 && !row.standInId;
+    tally.withKey += hasKey ? 1 : 0;
+    tally.ofGradeTwoWithKey += hasKey && gradeValue(row.grade) >= 2 ? 1 : 0;
+    const std::string_view problem = gradeProblem(row);
+    if (problem.empty() || !hasKey || !holdsScore(row)) {
+        return kept;
+    }
+    ImportRow withGrade = row;
+    withGrade.grade = "12";
+    if (!importer.family.keeps(withGrade, importer)) {
+        return kept;
+    }
+    row.reason = problem;
+    row.hidden = true;
+    row.standInId = true;
+    ++tally.listedForGrade;
+    return true;
+}
+
+// An import that would store nothing refuses the file, and says what its rows lack.
+void requireRowToImport(const Batch& batch, const Tally& tally) {
+    if (std::ranges::any_of(batch.rows, [&](const ImportRow& row) {
+            return !row.standInId && batch.keyOf(row) != 0;
+        })) {
+        return;
+    }
+    const Importer& importer = batch.importer;
+    const std::string key = importer.keyName();
+    std::string lack = "has no row with a " + key;
+    if (tally.withKey != 0 && tally.ofGradeTwoWithKey == 0) {
+        lack = "has no row of grade 2 or above with a " + key;
+        if (tally.listedForGrade != 0) {
+            lack += "; the grade of " + std::to_string(tally.listedForGrade) + " of them is " +
+                    "empty or not a number";
+        }
+    } else if (tally.withKey != 0) {
+        const std::string_view test =
+            importer.testName.empty() ? importer.logName : importer.testName;
+        lack = "has no " + std::string(test) + " row of grade 2 or above with a " + key;
+    }
+    throw fileFailure(batch.file, lack + ".").withOutcome("Nothing was imported.");
+}
+
 } // namespace
 
 std::vector<ImportRow*> Batch::rowsAsLoaded() {
@@ -96,12 +170,14 @@ std::vector<ImportRow*> Batch::rowsBy(Key key) {
 Batch loadBatch(const Importer& importer, const Path& file, Store& store, ProgramValues& values) {
     const Family& family = importer.family;
     Batch batch{importer, file, store, values};
+    Tally tally;
     readRows(file, family.layout, [&](ImportRow& row) {
-        if (family.keeps(row, importer)) {
+        if (takesPart(row, batch, tally)) {
             row.date = values.tstname_d;
             batch.rows.push_back(std::move(row));
         }
     });
+    requireRowToImport(batch, tally);
     if (family.combine) {
         family.combine(batch);
     }
@@ -136,7 +212,9 @@ void addAchievementResults(Batch& batch) {
 void changeEveryStudent(Batch& batch, const std::function<void(Student&, ImportRow*)>& change) {
     std::unordered_map<std::int64_t, ImportRow*> firstRows;
     for (ImportRow& row : batch.rows) {
-        firstRows.emplace(row.psid, &row);
+        if (!row.standInId) {
+            firstRows.emplace(row.psid, &row);
+        }
     }
     firstRows.erase(0);
     batch.store.gtdata.changeAll([&](Student& student) {

@@ -48,9 +48,11 @@ struct ImportRow {
     Grade qdimg;
     Date qdimdate;
 
-    bool hidden = false;    ///< left out of the review, though still listed as not found
-    bool standInId = false; ///< the ID is only there to be shown, and finds no student
-    bool matched = false;   ///< the row has reached a student
+    bool hidden = false;      ///< left out of the review, though still listed as not found
+    bool standInId = false;   ///< the ID is only there to be shown, and finds no student
+    bool matched = false;     ///< the row has reached a student
+    bool gradeIsText = false; ///< the grade's cell held neither a number nor a kindergarten
+    std::string_view reason;  ///< why it is listed, where that is not the lack of a match
 
     std::int64_t id(Key key) const { return key == Key::StateId ? stateid : psid; }
 };

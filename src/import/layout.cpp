@@ -151,6 +151,41 @@ Failure notTheExport(const Path& file, const FileColumn& id, std::optional<Separ
     return fileFailure(file, "is not the publisher's fixed-width data export: " + why);
 }
 
+// The columns of the student's IDs where the positions place them. A district's own file has its
+// one ID in one column.
+std::vector<IdColumn> idColumns(const Columns& columns) {
+    std::vector<IdColumn> ids;
+    for (const FileColumn& column : columns) {
+        const bool isStateId = column.member == RowMember(&ImportRow::stateid);
+        if (column.position == 0 || (!isStateId && column.member != RowMember(&ImportRow::psid))) {
+            continue;
+        }
+        const auto shared = std::ranges::find(ids, column.position, &IdColumn::position);
+        if (shared != ids.end()) {
+            shared->name = "student ID";
+        } else {
+            ids.push_back({column.position, isStateId ? "State ID" : "PowerSchool ID"});
+        }
+    }
+    return ids;
+}
+
+bool isDigits(std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A number, or a word for kindergarten or the year before it, which are below every grade that is
+// imported.
+bool holdsGrade(std::string_view cell) {
+    std::string_view grade = trimmed(cell);
+    if (grade.starts_with('-') || grade.starts_with('+')) {
+        grade.remove_prefix(1);
+        return !grade.empty() && isDigits(grade);
+    }
+    const std::string word = upper(grade);
+    return isDigits(grade) || word == "K" || word == "KG" || word == "PK" || word == "TK";
+}
+
 } // namespace
 
 const NeededColumns& publishersNeeds() {
@@ -193,12 +228,21 @@ Layout rvrsidesi(const std::vector<FileColumn>& scores) {
 void readRows(const Path& file, const Layout& layout,
               const std::function<void(ImportRow&)>& visit) {
     Columns columns = layout.columns;
-    const auto visitRow = [&](const auto& cellOf) {
+    const auto visitRow = [&](const auto& cellOf, bool isUnread = false) {
         ImportRow row;
         for (const FileColumn& column : columns) {
             if (!column.standsIn || isEmpty(row, column.member)) {
                 fill(row, column.member, cellOf(column));
+                if (column.member == RowMember(&ImportRow::grade)) {
+                    row.gradeIsText = !holdsGrade(cellOf(column));
+                }
             }
+        }
+        if (isUnread) {
+            row.stateid = 0;
+            row.psid = 0;
+            row.standInId = true;
+            row.reason = unreadRow;
         }
         visit(row);
     };
@@ -224,21 +268,31 @@ void readRows(const Path& file, const Layout& layout,
     }
     bool atTitles = layout.form == FileForm::Csv || layout.form == FileForm::CommasPerhapsTitled;
     const Separator separator = layout.form == FileForm::Tabs ? Separator::Tab : Separator::Comma;
+    IdCells ids(file, separator, idColumns(columns));
+    bool byPositions = true;
     readDelimited(
         file, separator,
         [&](const DelimitedLine& line) {
             if (std::exchange(atTitles, false)) {
                 if (std::optional<Columns> placed = placedByTitles(file, layout, line)) {
                     columns = std::move(*placed);
+                    byPositions = false;
                     return;
                 }
                 if (layout.form == FileForm::Csv) {
                     return;
                 }
             }
-            visitRow([&](const FileColumn& each) { return line.cell(each.position); });
+            const IdCells::Kind kind = byPositions ? ids.kindOf(line) : IdCells::Kind::Read;
+            if (kind != IdCells::Kind::Heading) {
+                visitRow([&](const FileColumn& each) { return line.cell(each.position); },
+                         kind == IdCells::Kind::Unread);
+            }
         },
         otherFormFor(layout));
+    if (byPositions) {
+        ids.requireAnId();
+    }
 }
 
 } // namespace zarn

@@ -39,7 +39,8 @@ TEST_F(ArtisticImport, OverwritesOneAreaAndListsTheRowsThatFindNobody) {
         "7000000002\tKim\tBo\t\t\t\t\t\t\t\t\tc\n"
         "7000000001\tLee\tAnn\t\t\t\t\t\t\t\t\tYes\n"
         "7000000003\tNg\tCy\t9/8/2025\tParent\tMa\t10/6/2025\t1\t2\t3\t\tn\n"
-        "1\t\tNameless\t\t\t\t\t\t\t\t\tc\n");
+        "1\t\tNameless\t\t\t\t\t\t\t\t\tc\n"
+        "Lee\tAnn\t\t9/8/2025\n");
     run(artimport, [&](User& user) {
         user.press("3");
         user.chooseFile(file);
@@ -47,7 +48,8 @@ TEST_F(ArtisticImport, OverwritesOneAreaAndListsTheRowsThatFindNobody) {
         for (const Row& row : user.gridRows()) {
             ids.push_back(row.at(0));
         }
-        EXPECT_THAT(ids, ElementsAre("7000000002", "7000000001", "7000000003", "0700000002"));
+        EXPECT_THAT(ids, ElementsAre("7000000002", "7000000001", "7000000003", "0700000002", ""));
+        EXPECT_THAT(user.gridRows().back(), testing::Contains("Not an ID"));
         user.press("Esc T Enter");
         EXPECT_THAT(user.previewText(), HasSubstr("7000000003"));
     });
@@ -55,19 +57,21 @@ TEST_F(ArtisticImport, OverwritesOneAreaAndListsTheRowsThatFindNobody) {
     byBoth.arts[Music] = {"Reassess/Rescreen", "",   {2025, 9, 8}, "Teacher", "Yu",
                           {2025, 10, 6},       "41", "42",         "43",      {2025, 10, 20}};
     EXPECT_THAT(everyone(), ElementsAre(byState, byBoth, tenDigits));
-    EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.alphaid = "7000000003",
-                                                         .name1 = "Ng",
-                                                         .name2 = "Cy",
-                                                         .nfreason = "No ID Match",
-                                                         .artfield = "Music",
-                                                         .referred = "09/08/2025",
-                                                         .screened = "10/06/2025",
-                                                         .served = "Not Currently Serving",
-                                                         .artby = "Parent",
-                                                         .artname = "Ma",
-                                                         .artscr1 = "1",
-                                                         .artscr2 = "2",
-                                                         .artscr3 = "3"}));
+    const NotFound unread{
+        .name1 = "Ann", .nfreason = "Not an ID", .artfield = "Music", .referred = "09/08/2025"};
+    EXPECT_THAT(store.notfnd.all(), ElementsAre(unread, NotFound{.alphaid = "7000000003",
+                                                                 .name1 = "Ng",
+                                                                 .name2 = "Cy",
+                                                                 .nfreason = "No ID Match",
+                                                                 .artfield = "Music",
+                                                                 .referred = "09/08/2025",
+                                                                 .screened = "10/06/2025",
+                                                                 .served = "Not Currently Serving",
+                                                                 .artby = "Parent",
+                                                                 .artname = "Ma",
+                                                                 .artscr1 = "1",
+                                                                 .artscr2 = "2",
+                                                                 .artscr3 = "3"}));
     EXPECT_TRUE(store.testadd.all().empty());
 }
 

@@ -182,6 +182,25 @@ TEST_F(RosterImport, AFileOfTheOtherFormIsRefusedAndChangesNobody) {
     }
 }
 
+// A roster of the other layout saved in this one's form, or another file, adds no student.
+TEST_F(RosterImport, AFileWithoutAnIdWhereTheRosterHasOneIsRefused) {
+    add({.psid = 1, .lname = "Kept"});
+    std::string commaRosterInTabs = contentsOf(projectFile("examples/roster-comma.csv"));
+    std::erase(commaRosterInTabs, '"');
+    std::ranges::replace(commaRosterInTabs, ',', '\t');
+    const std::tuple<std::string, Separator, std::string> cases[] = {
+        {commaRosterInTabs, Separator::Tab,
+         "has no row with a State ID in column 4: line 1 holds \"Zamora\" there."},
+        {contentsOf(projectFile("examples/performance-task.csv")), Separator::Comma,
+         "has no row with a State ID in column 3: line 2 holds \"Millbrook\" there."},
+    };
+    for (const auto& [text, form, why] : cases) {
+        EXPECT_THAT(failureOf([&, &text = text, form = form] { import(text, form); }),
+                    HasSubstr(why));
+        EXPECT_THAT(roll(), ElementsAre("1 0 Kept F"));
+    }
+}
+
 TEST_F(RosterImport, RunsFromTheDateOfDataToTheMove) {
     const RecordId gone = add({.psid = 9, .lname = "Gone", .sch_code = "12-34-010"});
     run(pszarn01, [&](User& user) {
@@ -207,20 +226,22 @@ TEST_F(RosterImport, RunsFromTheDateOfDataToTheMove) {
 
 TEST_F(RosterImport, OneDistrictReviewsEveryFieldOfTheTabForm) {
     values.disnum = "98-52";
-    for (const auto& [screen, columns] : {std::pair{&pszarn01, 26U}, {&sasistateidcomma, 10U}}) {
+    const std::tuple<void (*)(Context&), std::string, std::size_t> cases[] = {
+        {&pszarn01, "0\t1\t2\t3\n", 26}, {&sasistateidcomma, "1,2,3\n", 10}};
+    for (const auto& [screen, text, columns] : cases) {
         run(screen, [&, expected = columns](User& user) {
             user.press("Enter");
-            user.chooseFile(folder.write("r.txt", ""));
+            user.chooseFile(folder.write("r.txt", text));
             EXPECT_EQ(user.gridHeadings().size(), expected);
         });
     }
 }
 
-TEST_F(RosterImport, AnEmptyRosterMovesNobody) {
+TEST_F(RosterImport, ARosterOfNobodyEnrolledMovesNobody) {
     Student expected{.psid = 9, .lname = "Lee", .grade = "05"};
     expected.id = add(expected);
     run(pszarn01, [&](User& user) {
-        reachQuestion(user, "Status\tSchool\n");
+        reachQuestion(user, "Status\tSchool\n2\t010\t1001\t7000000001\tLi\n");
         user.press("T Enter");
         EXPECT_TRUE(user.isDone());
     });

@@ -55,7 +55,8 @@ TEST_F(SpecialImports, AReferralSetsFlagDateSourceAndNominator) {
                                               " 001001\tAnn\tLi\t2\tAlder\t p\tMs. Muñoz\n"
                                               "+1002\tBo\tKim\t3\tAlder\tS\tSigned\n"));
         EXPECT_THAT(user.gridRows(),
-                    ElementsAre(Row{"1002", "Kim", "Bo", "3", "x", ""}, testing::_, testing::_));
+                    ElementsAre(Row{"1002", "Kim", "Bo", "3", "x", "", ""}, testing::_, testing::_,
+                                Row{"0", "Kim", "Bo", "3", "S", "Signed", "Not an ID"}));
         user.press("Esc T Enter");
     });
     first.refrd = second.refrd = true;
@@ -105,10 +106,49 @@ TEST_F(SpecialImports, ABrannockExportReadsBack) {
     EXPECT_EQ(now.dbe, "");
 }
 
+// As a spreadsheet saves the example files in other countries, or with other choices.
+TEST_F(SpecialImports, AFileWhoseRowsHoldNoIdWhereItBelongsIsRefused) {
+    const auto resaved = [](const std::string& name, char from, const std::string& to) {
+        std::string text = contentsOf(projectFile("examples/" + name));
+        std::erase(text, '"');
+        std::string changed;
+        for (const char character : text) {
+            changed += character == from ? to : std::string(1, character);
+        }
+        return changed;
+    };
+    const std::string semicolons = "semicolons between their columns, and this import reads ";
+    const std::tuple<SpecialFile, std::string, std::string> cases[] = {
+        {brannockFile(), resaved("brannock-status.csv", ',', ";"), semicolons + "a CSV file"},
+        {brannockFile(), "State ID,Status\r\n" + resaved("brannock-status.csv", ',', "\t"),
+         "tabs between their columns, and this import reads a CSV file (comma delimited)."},
+        {wildCardFile(), resaved("wildcards.txt", '\t', ";"), semicolons + "a tab-delimited"},
+        {referralFile(), resaved("academic-referrals.txt", '\t', ";"), semicolons + "a tab-deli"},
+        {wildCardFile(), "PS ID\tLN\n\"Goodwin\"\t100073\t5\tM1\n",
+         "has no row with a PowerSchool ID in column 1: line 2 holds \"Goodwin\" there."},
+    };
+    Student kept{.psid = 100073, .stateid = 7004530242, .gtflag = "K1"};
+    kept.id = add(kept);
+    for (const auto& [kind, text, why] : cases) {
+        EXPECT_THAT(failureOf([&, &kind = kind, &text = text] { import(kind, text); }),
+                    HasSubstr(why));
+        EXPECT_THAT(everyone(), ElementsAre(kept));
+    }
+    run(brannock, [&](User& user) {
+        user.chooseFile(folder.write("status.csv", std::get<1>(cases[0])));
+        EXPECT_THAT(user.line(), HasSubstr("status.csv has no row with a State ID in column 1: "
+                                           "its lines have semicolons"));
+        EXPECT_TRUE(user.isDone());
+    });
+    EXPECT_THAT(everyone(), ElementsAre(kept));
+}
+
 TEST_F(SpecialImports, BrannockRowsAreReviewedByStateIdAndThenEvaluated) {
     const RecordId id = add({.stateid = 11, .lname = "Lee", .gtstatus = "GT-AB"});
     run(brannock, [&](User& user) {
         user.chooseFile(folder.write("none.txt", "0,\"GT-AB\"\n"));
+        EXPECT_EQ(user.line(), "none.txt has no row with a State ID in column 1. Nothing was "
+                               "changed.");
         EXPECT_TRUE(user.isDone());
     });
     run(brannock, [&](User& user) {

@@ -169,6 +169,61 @@ TEST(TextReader, TellsAFileSavedWithTheOtherSeparator) {
     }
 }
 
+// Each line as "H" (headings), "R" (read) or "U" (unread); then the refusal, or "".
+TEST(TextReader, ReadsARowOnlyWhereItsIdCellsHoldDigitsAlone) {
+    struct Case {
+        std::string name;
+        std::string bytes;
+        Separator separator;
+        std::string kinds;
+        std::string refusal;
+        std::size_t idAt = 1;
+    };
+    const Case cases[] = {
+        {"padded, quoted and empty IDs", "ID\tName\n 1001 \tLee\n\"1002\"\tKim\n\t\t4\n",
+         Separator::Tab, "HRRR", ""},
+        {"headings with digits inside words", "id,score1,score2\n1,2,3\n", Separator::Comma, "HR",
+         ""},
+        {"a stray heading line among the rows", "1\tLee\nPrinted by\tOffice\n2\tKim\n",
+         Separator::Tab, "RHR", ""},
+        {"a sign, a point or a name where the ID belongs",
+         "+1001\tLee\t4\n1001.0\tLee\t4\nLee\t1001\t4\n1001\tLee\t4\n", Separator::Tab, "UUUR", ""},
+        {"semicolons", "ID;Name\n1001;Lee;4\n1002;\"Smith, Jr.\";5\n", Separator::Tab, "HUU",
+         "in.txt has no row with a State ID in column 1: its lines have semicolons between their "
+         "columns, and this import reads a tab-delimited text file."},
+        {"semicolons at a CSV import", "1001;Lee;4\r\n1002;Kim;5\r\n", Separator::Comma, "UU",
+         "in.txt has no row with a State ID in column 1: its lines have semicolons between their "
+         "columns, and this import reads a CSV file (comma delimited)."},
+        {"tabs under a heading line of commas", "ID,Name,Grade\n1001\tLee\t4\n1002\tKim\t5\n",
+         Separator::Comma, "HUU",
+         "in.txt has no row with a State ID in column 1: its lines have tabs between their "
+         "columns, and this import reads a CSV file (comma delimited)."},
+        {"another file's columns", "010\tLee\t4\n", Separator::Tab, "U",
+         "in.txt has no row with a State ID in column 2: line 1 holds \"Lee\" there.", 2},
+        {"nothing but headings", "ID\tName\n", Separator::Tab, "H",
+         "in.txt has no row with a State ID in column 1."},
+        {"only empty IDs", "\tLee\t4\n", Separator::Tab, "R",
+         "in.txt has no row with a State ID in column 1."},
+    };
+    const TemporaryFolder folder;
+    for (const Case& c : cases) {
+        const Path file = folder.write("in.txt", c.bytes);
+        IdCells ids(file, c.separator, {{c.idAt, "State ID"}});
+        std::string kinds;
+        readDelimited(file, c.separator, [&](const DelimitedLine& line) {
+            kinds += "HRU"[static_cast<int>(ids.kindOf(line))];
+        });
+        EXPECT_EQ(kinds, c.kinds) << c.name;
+        if (c.refusal.empty()) {
+            EXPECT_NO_THROW(ids.requireAnId()) << c.name;
+        } else {
+            EXPECT_THAT([&] { ids.requireAnId(); },
+                        ThrowsMessage<Failure>(c.refusal + " Nothing was changed."))
+                << c.name;
+        }
+    }
+}
+
 TEST(TextReader, PositionsCountCharactersFromOneAndWhatIsMissingIsEmpty) {
     const TemporaryFolder folder;
     Row found;

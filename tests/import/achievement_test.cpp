@@ -253,7 +253,7 @@ TEST_F(Achievement, MapSaysWhyItImportsNothing) {
     EXPECT_THAT(failureOf([&] { load(mapfcsvc, mathOnly); }),
                 HasSubstr("no reading row of grade 2 or above with a PowerSchool ID"));
     EXPECT_THAT(failureOf([&] { load(mapfcsvcsi, mathOnly); }),
-                HasSubstr("no reading or math row of grade 2 or above with a State ID"));
+                HasSubstr("has no row with a State ID."));
 }
 
 // Its spring decides the cuts on which its scores are judged.

@@ -192,6 +192,71 @@ TEST_F(Pipeline, AFileWithTheOtherSeparatorIsReadByItsTitlesOrRefused) {
     }
 }
 
+// Whatever the file is, an import that would store nothing says what the file lacks.
+TEST_F(Pipeline, AFileOfWhichNothingWouldBeStoredIsRefusedWithoutALogRow) {
+    const std::tuple<const Importer&, std::string, std::string> cases[] = {
+        {cogattab, "StateID;FN;LN\r\n71;Ann;Lee;4;Alder;;97;97;97;97\r\n",
+         "has no row with a student ID in column 1: its lines have semicolons between their "
+         "columns, and this import reads a tab-delimited text file. Nothing was changed."},
+        {cogattab, "Lee\tAnn\t71\t4\tAlder\t\t97\t97\t97\t97\n",
+         "has no row with a student ID in column 1: line 1 holds \"Lee\" there."},
+        {ptaimport, "SP26,1234,Millbrook,010,71,1001,Alder,Ann,Lee,2\n",
+         "has no row with a PowerSchool ID in column 1: line 1 holds \"SP26\" there."},
+        {cogattab, "\tAnn\tLee\t4\tAlder\t\t97\t97\t97\t97\n",
+         "has no row with a student ID in column 1. Nothing was changed."},
+        {cogattab, "71\tAnn\tLee\t1\tAlder\t\t97\t97\t97\t97\n",
+         "has no row of grade 2 or above with a State ID. Nothing was imported."},
+        {cogattab, "71\tAnn\tLee\tGr 4\tAlder\t\t97\t97\t97\t97\n",
+         "has no row of grade 2 or above with a State ID; the grade of 1 of them is empty or not "
+         "a number."},
+        {itbssi, exportRecord("COGAT", "71"),
+         "has no Iowa row of grade 2 or above with a State ID."},
+        {nnattab, "71\tAnn\tLee\t4\tAlder\t\t\n",
+         "has no NNAT3 row of grade 2 or above with a State ID."},
+    };
+    for (const auto& [importer, text, why] : cases) {
+        run(importer, [&](User& user) {
+            openReview(user, file(text));
+            EXPECT_THAT(user.line(), HasSubstr(why)) << text;
+            EXPECT_TRUE(user.isDone());
+        });
+        expectNothingChanged();
+    }
+}
+
+// Only rows of a grade below 2, or without a score, are left out without a word.
+TEST_F(Pipeline, ARowWhoseIdOrGradeIsNotReadIsListedWithItsReasonAndReachesNobody) {
+    const std::string rows = "StateID\tFN\tLN\n" + highScores +
+                             "71\tBo\tKim\t\tAlder\t\t97\t97\t97\t97\n"
+                             "71\tCy\tPoe\tGr 6\tAlder\t\t97\t97\t97\t97\n"
+                             "Lee, Ann\tDee\tRo\t4\tAlder\t\t97\t97\t97\t97\n"
+                             "71\tEd\tFu\t1\tAlder\t\t97\t97\t97\t97\n"
+                             "71\tFay\tGu\tK\tAlder\t\t97\t97\t97\t97\n"
+                             "71\tGil\tHo\t\tAlder\n";
+    run(cogattab, [&](User& user) {
+        openReview(user, file(rows));
+        EXPECT_THAT(user.gridRows(),
+                    ElementsAre(ElementsAre("71", "Lee", "Ann", "4", "97", "97", "97", "97")));
+        user.press("Esc T Enter");
+    });
+    EXPECT_EQ(fetch(before.id).aptitude[0].grade, "4");
+    EXPECT_EQ(fetch(before.id).aptitude[1].name, "");
+    Row listed;
+    for (const NotFound& row : store.notfnd.all()) {
+        listed.push_back(std::to_string(row.stateid) + " " + row.name1.str() + ": " +
+                         row.nfreason.str());
+    }
+    EXPECT_THAT(listed, ElementsAre("71 Kim: No grade", "71 Poe: Not a grade", "0 Ro: Not an ID"));
+
+    // A GPA's row too: its grade "6th" is no grade 6.
+    const Path averages =
+        file("1001\tAnn\tLee\t6th\tBirch\t3.50\n1001\tAnn\tLee\t6\tBirch\t3.25\n");
+    EXPECT_EQ(load(gpah, averages).rows.at(0).reason, "Not a grade");
+    import(gpah, averages);
+    const Student averaged = fetch(before.id);
+    EXPECT_EQ(std::tie(averaged.pd_gr, averaged.pd_g), std::tuple("3.25", "6"));
+}
+
 // A line of the publisher's CSV export: 150 cells padded with blanks, the first holding `test` and
 // the 45th, from character 397 to 426, `atId`.
 std::string csvExportLine(const std::string& test, const std::string& atId, char separator = ',') {
@@ -234,8 +299,10 @@ TEST_F(Pipeline, AFileOfColumnsOrWithoutAStudentIdWhereTheExportHasItIsNoFixedWi
             expectNothingChanged();
         }
     }
-    EXPECT_TRUE(load(itbssi, file(exportRecord("COGAT", "71"))).rows.empty());
-    EXPECT_EQ(load(itbssi, file(exportRecord("IOWA", ""))).rows.size(), 1U);
+    EXPECT_THAT(failureOf([&] { load(itbssi, file(exportRecord("COGAT", "71"))); }),
+                HasSubstr("has no Iowa row of grade 2 or above with a State ID."));
+    EXPECT_THAT(failureOf([&] { load(itbssi, file(exportRecord("IOWA", ""))); }),
+                HasSubstr("has no row with a State ID."));
 }
 
 // A record as a district may pass it on: saved as "Unicode text", its line ends changed, its

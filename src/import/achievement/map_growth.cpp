@@ -26,19 +26,14 @@ bool isReadingOrMath(ImportRow& row, const Importer& importer) {
            !row.term.starts_with("TermName") && isGradeTwoOrAbove(row, importer);
 }
 
+// The loading has refused a file without a row to import; one of math alone is refused here.
 void mergeSubjects(Batch& batch) {
-    const auto hasKey = [&](const ImportRow& row) { return batch.keyOf(row) != 0; };
-    const auto refusal = [&](const std::string& subjects) {
-        return fileFailure(batch.file, "has no " + subjects + " row of grade 2 or above with a " +
-                                           batch.importer.keyName() + ".")
+    if (std::ranges::none_of(batch.rows, [&](const ImportRow& row) {
+            return batch.keyOf(row) != 0 && !row.standInId && isReadingRow(row);
+        })) {
+        throw fileFailure(batch.file, "has no reading row of grade 2 or above with a " +
+                                          batch.importer.keyName() + ".")
             .withOutcome("Nothing was imported.");
-    };
-    if (std::ranges::none_of(batch.rows, hasKey)) {
-        throw refusal("reading or math");
-    }
-    if (std::ranges::none_of(
-            batch.rows, [&](const ImportRow& row) { return hasKey(row) && isReadingRow(row); })) {
-        throw refusal("reading");
     }
     mergeReadingRows(batch);
 }

@@ -46,12 +46,12 @@ bool isReadingRow(const ImportRow& row) {
 void mergeReadingRows(Batch& batch) {
     std::unordered_map<std::int64_t, ImportRow*> firstMathRows;
     for (ImportRow& row : batch.rows) {
-        if (!isReadingRow(row) && batch.keyOf(row) != 0) {
+        if (!isReadingRow(row) && batch.keyOf(row) != 0 && !row.standInId) {
             firstMathRows.emplace(batch.keyOf(row), &row);
         }
     }
     const auto merges = [&](const ImportRow& row) {
-        return isReadingRow(row) && firstMathRows.contains(batch.keyOf(row));
+        return isReadingRow(row) && !row.standInId && firstMathRows.contains(batch.keyOf(row));
     };
     for (const ImportRow& row : batch.rows) {
         if (merges(row)) {
@@ -62,8 +62,9 @@ void mergeReadingRows(Batch& batch) {
 }
 
 void stageReadingRows(Batch& batch, StagingTable table, bool confirmed) {
-    stageOnly(batch, table,
-              [&](const ImportRow& row) { return confirmed && batch.keyOf(row) != 0; });
+    stageOnly(batch, table, [&](const ImportRow& row) {
+        return confirmed && batch.keyOf(row) != 0 && !row.standInId;
+    });
 }
 
 void mergeStagedRows(Batch& batch, StagingTable table) {
@@ -74,7 +75,7 @@ void mergeStagedRows(Batch& batch, StagingTable table) {
                       "Nothing was imported.");
     }
     for (ImportRow& row : batch.rows) {
-        row.hidden = batch.keyOf(row) == 0;
+        row.hidden = row.hidden || batch.keyOf(row) == 0;
     }
     std::ranges::transform(waiting, std::back_inserter(batch.rows), fromStaged);
     mergeReadingRows(batch);

@@ -22,8 +22,9 @@ Layout downloadLayout(RowMember percentile) {
 
 void keepFirstRowOfEachKey(Batch& batch) {
     std::unordered_set<std::int64_t> seen;
-    std::erase_if(batch.rows,
-                  [&](const ImportRow& row) { return !seen.insert(batch.keyOf(row)).second; });
+    std::erase_if(batch.rows, [&](const ImportRow& row) {
+        return !row.standInId && !seen.insert(batch.keyOf(row)).second;
+    });
 }
 
 const Family readFile = readStep<&Staging::starcsv>({

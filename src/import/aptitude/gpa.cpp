@@ -76,6 +76,9 @@ void storeAverages(Batch& batch) {
 
 // Why a row's GPA was not stored. Only the first row of an ID reaches its student.
 std::string reasonFor(const ImportRow& row, Batch& batch, bool isFirstOfId) {
+    if (!row.reason.empty()) {
+        return std::string(row.reason);
+    }
     if (!batch.store.gtdata.find(Key::PowerSchoolId, row.psid)) {
         return std::string(noIdMatch);
     }

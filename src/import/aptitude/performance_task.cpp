@@ -142,7 +142,7 @@ bool hasTaskScore(ImportRow& row, const Importer&) {
 }
 
 void listQualification(NotFound& entry, const ImportRow& row, const ProgramValues&) {
-    entry.nfreason = {};
+    entry.nfreason = row.reason;
     entry.qualified = row.qualified;
     entry.qdim = row.qdim;
     entry.qdimname = row.qdimname;
