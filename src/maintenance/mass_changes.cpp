@@ -46,15 +46,15 @@ void addAction(std::vector<MassAction>& actions, std::string_view text, MassChan
 
 } // namespace
 
-bool applyMassChange(Store& store, const Range& range, const MassChange& massChange) {
-    bool anySelected = false;
+std::size_t applyMassChange(Store& store, const Range& range, const MassChange& massChange) {
+    std::size_t changed = 0;
     store.gtdata.changeAll(range, [&](Student& student) {
         if (massChange.selects(student)) {
             massChange.change(student);
-            anySelected = true;
+            ++changed;
         }
     });
-    return anySelected;
+    return changed;
 }
 
 std::vector<MassAction> servingActions(const ProgramValues& values) {

@@ -13,8 +13,8 @@ struct MassChange {
     StudentTable::Change change;
 };
 
-/// Changes each selected student once, in one transaction. False if nobody was selected.
-bool applyMassChange(Store& store, const Range& range, const MassChange& massChange);
+/// Changes each selected student once, in one transaction, and tells how many that was.
+std::size_t applyMassChange(Store& store, const Range& range, const MassChange& massChange);
 
 /// An item of an "Action" picker.
 struct MassAction {
