@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "maintenance/mass_changes.h"
 #include "records/code_tables.h"
+#include "ui/frame.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
 #include "ui/range_pickers.h"
@@ -132,6 +133,26 @@ void massart1(Context& context, SchoolChoice& schoice) {
     offerActions(context, "Mass Change Artistic Serving Screen", schoice, artisticActions());
 }
 
+// Says what clearing the area would erase, for how many students, and clears it on a Y.
+void askToClear(Context& context, Art art) {
+    const std::string area = artNames[art];
+    const std::size_t students =
+        pleaseWait(context, [&] { return countHoldingArea(context.store, art); });
+    if (students == 0) {
+        context.frame.say("No student holds " + area + " data: nothing was changed.");
+        return;
+    }
+    Prompt prompt(context, "Clear " + area);
+    prompt.body().note("The " + area + " data of " + counted(students, "student") +
+                           " will be erased: referrals, screenings, eligibility dates and models.",
+                       Tone::Strong);
+    prompt.body().note("Every student becomes Ineligible in " + area +
+                       ", with the model N/A. Only a backup brings the data back.");
+    if (prompt.askYesToContinue()) {
+        pleaseWait(context, [&] { clearArtisticArea(context.store, art); });
+    }
+}
+
 // The menu that erases an artistic area.
 void MassArt4(Context& context, SchoolChoice& schoice) {
     schoice = allSchools;
@@ -140,9 +161,7 @@ void MassArt4(Context& context, SchoolChoice& schoice) {
               .notes = {"*** WARNING - ALL specific Artistic Data will be ERASED ***",
                         "Recommended to do a backup before proceeding"}};
     for (const Art art : allArts) {
-        const auto clear = [art](Context& chosen) {
-            pleaseWait(chosen, [&] { clearArtisticArea(chosen.store, art); });
-        };
+        const auto clear = [art](Context& chosen) { askToClear(chosen, art); };
         menu.items.push_back({std::to_string(art + 1).append(". ").append(artNames[art]), clear});
     }
     runMenu(context, menu);

@@ -39,6 +39,10 @@ struct ReviewTeamChoices {
 
 MassChange reviewTeamChange(const ReviewTeamChoices& choices);
 
+/// The students of every school and grade whose area clearArtisticArea() would erase: those whom
+/// it holds anything for, but what clearing leaves there.
+std::size_t countHoldingArea(const Store& store, Art art);
+
 /// Erases all that is known of the area, for every student of every school and grade.
 void clearArtisticArea(Store& store, Art art);
 

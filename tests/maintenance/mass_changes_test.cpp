@@ -209,16 +209,35 @@ TEST_F(MassChanges, ChoicesThatTakeInNobodyAreRefusedOnTheScreen) {
     EXPECT_EQ(everyone(), before);
 }
 
-TEST_F(MassChanges, ClearingAnAreaLeavesAllElse) {
+TEST_F(MassChanges, ClearingAnAreaAsksFirstAndLeavesAllElse) {
     Student student = studentWithEveryField();
     student.id = add(student);
-    run(MassArt, [](User& user) {
+    const RecordId blank = add({.lname = "Nothing in the arts"});
+    Student gone{.deleted = true, .lname = "Gone"};
+    gone.arts[Drama].status = "Currently Serving";
+    gone.id = add(gone);
+    const std::vector<Student> before = everyone();
+    run(MassArt, [&](User& user) {
         user.click("4. Clear Artistic Data");
         user.clickAgain("4. Visual Arts"); // a double click must not erase what comes under it
+        EXPECT_THAT(user.text(), HasSubstr("Clear All Artistic Information Menu"));
+        for (const char* keeps : {"Esc", "Enter", "n Enter"}) {
+            user.click("2. Drama");
+            EXPECT_EQ(user.title(), "Clear Drama");
+            EXPECT_THAT(user.text(), HasSubstr("The Drama data of 1 student will be erased"));
+            EXPECT_EQ(user.valueOf("Continue"), "N");
+            user.press(keeps);
+            EXPECT_EQ(everyone(), before) << keeps;
+        }
         user.click("2. Drama");
+        user.press("y Enter");
+        user.click("2. Drama");
+        EXPECT_EQ(user.line(), "No student holds Drama data: nothing was changed.");
     });
     student.arts[Drama] = {.status = "Ineligible", .model = "N/A"};
     EXPECT_EQ(fetch(student.id), student);
+    EXPECT_EQ(fetch(blank).arts[Drama], student.arts[Drama]);
+    EXPECT_EQ(fetch(gone.id), gone);
 }
 
 } // namespace
