@@ -67,6 +67,10 @@ std::string join(const Row& pieces, std::string_view separator) {
     return text;
 }
 
+std::string counted(std::size_t count, std::string_view noun) {
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
 std::size_t fitToField(std::string_view text, std::size_t width, char* field) {
     if (text.empty()) {
         return 0;

@@ -31,6 +31,9 @@ Row split(std::string_view text, char separator);
 
 std::string join(const Row& pieces, std::string_view separator);
 
+/// The count and the noun, plural unless the count is 1: "1 student", "12 students".
+std::string counted(std::size_t count, std::string_view noun);
+
 /// Writes what a field of `width` characters keeps of `text` and returns its size in bytes.
 /// `field` has room for three bytes a character; `text` may lie within it.
 std::size_t fitToField(std::string_view text, std::size_t width, char* field);

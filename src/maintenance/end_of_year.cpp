@@ -64,10 +64,53 @@ void rollOver(Student& student, const ProgramValues& values) {
     moveToNextSchool(student, values.disnum);
 }
 
-bool confirmEndOfYear(Context& context) {
+// End of Year is logged under the calendar year in which it runs. That is the year in which the
+// school year that it closes ends, as Form A reckons it, however late in the summer it runs.
+std::string logName(Date today) {
+    return "EOY " + std::to_string(today.year());
+}
+
+// The latest End of Year of the school year that ends this calendar year, if one has run.
+std::optional<LoggedImport> earlierRun(const Store& store, Date today) {
+    std::optional<LoggedImport> latest;
+    for (const LoggedImport& row : store.testadd.all()) { // in the order of their dates
+        if (row.testname == logName(today)) {
+            latest = row;
+        }
+    }
+    return latest;
+}
+
+std::string whenItRan(const LoggedImport& run) {
+    const std::string year = std::string(trimmed(run.howmatched));
+    return "End of Year already ran this school year, on " + run.importdate.text() +
+           (year.empty() ? "" : ", and closed the Form A year " + year) + ".";
+}
+
+// A second run would raise every grade again, add 1 to the Form A year again, delete the new
+// grade 12 and remove for good those whom the first run deleted, so it takes an answer of its own.
+bool confirmSecondRun(Context& context, const LoggedImport& run) {
+    Prompt prompt(context, "End of Year Again");
+    Panel& body = prompt.body();
+    body.note(whenItRan(run), Tone::Warning);
+    body.gap();
+    body.note("Running it again moves every student up one more grade and adds 1 to the Form A "
+              "year again.");
+    body.note("It deletes the new grade 12, and removes for good the students whom the first run "
+              "deleted.");
+    body.note("If the first run was a mistake, restore its year-end file instead.", Tone::Hint);
+    body.gap();
+    return prompt.askYes("Run End of Year a second time (Y/N)", "N");
+}
+
+bool confirmEndOfYear(Context& context, const std::optional<LoggedImport>& earlier) {
     Prompt prompt(context, "End of Year");
     Panel& body = prompt.body();
     body.heading("End of Year (EOY) Procedure and Information");
+    if (earlier) {
+        body.note(whenItRan(*earlier), Tone::Warning);
+        body.gap();
+    }
     body.note("*** You should have already completed submitting Form A to the SCDE before doing "
               "this step ***");
     body.gap();
@@ -116,7 +159,7 @@ void closeSchoolYear(Store& store, ProgramValues& values, const Path& yearEndFil
             // A student whom this pass identifies still counts for the year that is being closed.
             maint_ri(store, values, [&](Student& student) { rollOver(student, values); });
         });
-        store.testadd.append({.testname = "EOY " + std::to_string(today.year()),
+        store.testadd.append({.testname = logName(today),
                               .admindate = today,
                               .zarndate = today,
                               .importdate = today,
@@ -127,7 +170,8 @@ void closeSchoolYear(Store& store, ProgramValues& values, const Path& yearEndFil
 }
 
 void eoy(Context& context) {
-    if (!confirmEndOfYear(context)) {
+    const std::optional<LoggedImport> earlier = earlierRun(context.store, context.values.today);
+    if (!confirmEndOfYear(context, earlier) || (earlier && !confirmSecondRun(context, *earlier))) {
         return;
     }
     const std::string name = "YE-" + std::to_string(context.values.aform);

@@ -11,6 +11,7 @@ namespace zarn {
 void closeSchoolYear(Store& store, ProgramValues& values, const Path& yearEndFile);
 
 /// End of Year: says what it will do and, once that is confirmed, asks for the file and does it.
+/// Where it has already run this school year, it says when, and a second run takes a second Y.
 void eoy(Context& context);
 
 } // namespace zarn

@@ -1,7 +1,9 @@
 #include "maintenance/mass_change_menus.h"
 
+#include "core/failure.h"
 #include "maintenance/mass_changes.h"
 #include "records/code_tables.h"
+#include "ui/frame.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
 #include "ui/range_pickers.h"
@@ -23,20 +25,23 @@ public:
         addRangePickers(*this, range_, schools);
     }
 
-    /// Changes the students in the chosen range and tells whether any were selected.
-    bool apply(const MassChange& change) {
-        // An empty picker chooses no school, and so not the students without one either.
-        return !range_.schoice.empty() && pleaseWait(context_, [&] {
-            return applyMassChange(context_.store, range_, change);
-        });
-    }
-
-    /// Shows the screen. Its button runs `act`, which tells whether to confirm the operation.
-    void offer(std::string_view caption, const std::function<bool()>& act) {
+    /// Shows the screen. Its button makes the change and closes the screen, unless the choices
+    /// can take in nobody or the change reaches nobody: the line then says so, and the screen
+    /// stays. `dates` are the screen's own, where it has them.
+    void offer(std::string_view caption, const std::function<MassChange()>& change,
+               const Period* dates = nullptr) {
         button(caption, [&] {
-            if (act()) {
-                okconfirm(context_);
+            const std::string objection =
+                objectionToRange(range_, dates ? std::optional(*dates) : std::nullopt);
+            if (!objection.empty()) {
+                throw Failure(objection);
             }
+            const std::size_t changed = apply(change());
+            if (changed == 0) {
+                throw Failure("No student matched: nothing was changed.", "");
+            }
+            okconfirm(context_, counted(changed, "student") + (changed == 1 ? " was" : " were") +
+                                    " changed.");
             finish();
         });
         closeButton("Return", {.enter = true, .escape = true});
@@ -54,6 +59,15 @@ protected:
     }
 
 private:
+    std::size_t apply(const MassChange& change) {
+        // An empty picker chooses no school, and so not the students without one either.
+        if (range_.schoice.empty()) {
+            return 0;
+        }
+        return pleaseWait(context_,
+                          [&] { return applyMassChange(context_.store, range_, change); });
+    }
+
     Context& context_;
     SchoolChoice& menuChoice_;
     Range range_;
@@ -69,7 +83,7 @@ void offerActions(Context& context, std::string_view title, SchoolChoice& schoic
     MassChangeScreen screen(context, title, "Select School, Grade, and Action", schoice,
                             context.store.school.all());
     screen.body().row("Action", screen.pickList(chosen, items));
-    screen.offer("Continue", [&] { return screen.apply(actions.at(chosen - 1).effect); });
+    screen.offer("Continue", [&] { return actions.at(chosen - 1).effect; });
 }
 
 // The serving screen.
@@ -90,7 +104,7 @@ void massacad2(Context& context, SchoolChoice& schoice) {
     screen.body().gap();
     screen.body().note("(Only Currently Serving students will be changed)", Tone::Hint);
     screen.body().note("*** Choosing NONE will clear the current Strength ***");
-    screen.offer("Continue", [&] { return screen.apply(strengthChange(strength)); });
+    screen.offer("Continue", [&] { return strengthChange(strength); });
     if (!schools.empty()) {
         schoice = own;
     }
@@ -110,15 +124,33 @@ void massacad3(Context& context, SchoolChoice& schoice) {
     body.gap();
     body.note("Only students with a Gifted Date", Tone::Hint);
     body.note("within the dates specified will be updated", Tone::Hint);
-    screen.offer("Change", [&] {
-        screen.apply(reviewTeamChange(choices));
-        return true;
-    });
+    const auto change = [&] { return reviewTeamChange(choices); };
+    screen.offer("Change", change, &choices.giftedDates);
 }
 
 // The artistic status screen.
 void massart1(Context& context, SchoolChoice& schoice) {
     offerActions(context, "Mass Change Artistic Serving Screen", schoice, artisticActions());
+}
+
+// Says what clearing the area would erase, for how many students, and clears it on a Y.
+void askToClear(Context& context, Art art) {
+    const std::string area = artNames[art];
+    const std::size_t students =
+        pleaseWait(context, [&] { return countHoldingArea(context.store, art); });
+    if (students == 0) {
+        context.frame.say("No student holds " + area + " data: nothing was changed.");
+        return;
+    }
+    Prompt prompt(context, "Clear " + area);
+    prompt.body().note("The " + area + " data of " + counted(students, "student") +
+                           " will be erased: referrals, screenings, eligibility dates and models.",
+                       Tone::Strong);
+    prompt.body().note("Every student becomes Ineligible in " + area +
+                       ", with the model N/A. Only a backup brings the data back.");
+    if (prompt.askYesToContinue()) {
+        pleaseWait(context, [&] { clearArtisticArea(context.store, art); });
+    }
 }
 
 // The menu that erases an artistic area.
@@ -129,9 +161,7 @@ void MassArt4(Context& context, SchoolChoice& schoice) {
               .notes = {"*** WARNING - ALL specific Artistic Data will be ERASED ***",
                         "Recommended to do a backup before proceeding"}};
     for (const Art art : allArts) {
-        const auto clear = [art](Context& chosen) {
-            pleaseWait(chosen, [&] { clearArtisticArea(chosen.store, art); });
-        };
+        const auto clear = [art](Context& chosen) { askToClear(chosen, art); };
         menu.items.push_back({std::to_string(art + 1).append(". ").append(artNames[art]), clear});
     }
     runMenu(context, menu);

@@ -38,6 +38,9 @@ constexpr std::array<ArtisticMove, 4> artisticMoves{{
     {"Reassess/Rescreen", "Ineligible"},
 }};
 
+// What is left of an area once it has been cleared.
+const ArtisticArea erased{.status = "Ineligible", .model = "N/A"};
+
 // The actions of a list are numbered from "01.".
 void addAction(std::vector<MassAction>& actions, std::string_view text, MassChange effect) {
     const std::string code = (actions.size() < 9 ? "0" : "") + std::to_string(actions.size() + 1);
@@ -46,15 +49,15 @@ void addAction(std::vector<MassAction>& actions, std::string_view text, MassChan
 
 } // namespace
 
-bool applyMassChange(Store& store, const Range& range, const MassChange& massChange) {
-    bool anySelected = false;
+std::size_t applyMassChange(Store& store, const Range& range, const MassChange& massChange) {
+    std::size_t changed = 0;
     store.gtdata.changeAll(range, [&](Student& student) {
         if (massChange.selects(student)) {
             massChange.change(student);
-            anySelected = true;
+            ++changed;
         }
     });
-    return anySelected;
+    return changed;
 }
 
 std::vector<MassAction> servingActions(const ProgramValues& values) {
@@ -105,8 +108,14 @@ MassChange reviewTeamChange(const ReviewTeamChoices& choices) {
     return {selects, [choices](Student& student) { student.reviewteam = choices.reviewteam; }};
 }
 
+std::size_t countHoldingArea(const Store& store, Art art) {
+    const auto holdsAny = [art](const Student& student) {
+        return student.arts[art] != ArtisticArea{} && student.arts[art] != erased;
+    };
+    return store.gtdata.ids({}, holdsAny).size();
+}
+
 void clearArtisticArea(Store& store, Art art) {
-    const ArtisticArea erased{.status = "Ineligible", .model = "N/A"};
     store.gtdata.changeAll([&](Student& student) { student.arts[art] = erased; });
 }
 

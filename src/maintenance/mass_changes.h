@@ -13,8 +13,8 @@ struct MassChange {
     StudentTable::Change change;
 };
 
-/// Changes each selected student once, in one transaction. False if nobody was selected.
-bool applyMassChange(Store& store, const Range& range, const MassChange& massChange);
+/// Changes each selected student once, in one transaction, and tells how many that was.
+std::size_t applyMassChange(Store& store, const Range& range, const MassChange& massChange);
 
 /// An item of an "Action" picker.
 struct MassAction {
@@ -38,6 +38,10 @@ struct ReviewTeamChoices {
 };
 
 MassChange reviewTeamChange(const ReviewTeamChoices& choices);
+
+/// The students of every school and grade whose area clearArtisticArea() would erase: those whom
+/// it holds anything for, but what clearing leaves there.
+std::size_t countHoldingArea(const Store& store, Art art);
 
 /// Erases all that is known of the area, for every student of every school and grade.
 void clearArtisticArea(Store& store, Art art);

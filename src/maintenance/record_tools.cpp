@@ -1,6 +1,15 @@
 #include "maintenance/record_tools.h"
 
 namespace zarn {
+namespace {
+
+// A GPA that is set but too low to qualify.
+bool hasLowGpa(const Student& student) {
+    const double gpa = numericValue(student.pd_gr);
+    return gpa > 0 && gpa < 3.75;
+}
+
+} // namespace
 
 void resetFlags(Store& store) {
     store.gtdata.changeAll([](Student& student) { student.flag = false; });
@@ -18,9 +27,14 @@ void resetWildcard(Store& store, const Text<2>& code) {
     });
 }
 
+std::size_t countLowGpas(const Store& store) {
+    const Student s;
+    return store.gtdata.ids({.fields = fieldsOf(s, s.pd_gr)}, hasLowGpa).size();
+}
+
 void clearLowGpas(Store& store) {
     store.gtdata.changeAll([](Student& student) {
-        if (const double gpa = numericValue(student.pd_gr); gpa > 0 && gpa < 3.75) {
+        if (hasLowGpa(student)) {
             student.pd_gr = {};
             student.pd_g = {};
             student.pd_gr_d = {};

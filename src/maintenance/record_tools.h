@@ -12,6 +12,9 @@ void resetWildcards(Store& store);
 /// Resets the WildCards that are exactly `code`; case counts.
 void resetWildcard(Store& store, const Text<2>& code);
 
+/// The students whose GPA clearLowGpas() clears.
+std::size_t countLowGpas(const Store& store);
+
 /// Clears each GPA that is too low to qualify, with its grade and date.
 void clearLowGpas(Store& store);
 

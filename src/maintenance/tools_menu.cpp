@@ -21,8 +21,7 @@ constexpr const char* backToTools = "0. Back to Tools Menu";
 
 // Ends the prompt with its question, and does the work on a Y.
 void doIfConfirmed(Context& context, Prompt& prompt, const std::function<void()>& work) {
-    prompt.body().gap();
-    if (prompt.askYes("Continue ", "N")) {
+    if (prompt.askYesToContinue()) {
         pleaseWait(context, work);
     }
 }
@@ -78,8 +77,19 @@ void fixDbfError(Context& context) {
     recreateStaging(context.dataFolder);
 }
 
+// Clear GPA: says how many GPAs it would take before it takes them.
 void deleteLowGpas(Context& context) {
-    pleaseWait(context, [&] { clearLowGpas(context.store); });
+    const std::size_t students = pleaseWait(context, [&] { return countLowGpas(context.store); });
+    if (students == 0) {
+        context.frame.say("No student has a GPA below 3.75: nothing was changed.");
+        return;
+    }
+    Prompt prompt(context, "Delete all GPAs <3.75");
+    prompt.body().note("The GPAs below 3.75 of " + counted(students, "student") +
+                           " will be deleted, each with its grade and date.",
+                       Tone::Strong);
+    prompt.body().note("Only a backup brings them back.");
+    doIfConfirmed(context, prompt, [&] { clearLowGpas(context.store); });
 }
 
 void ringBell(Context& context) {

@@ -64,10 +64,6 @@ std::vector<Stretch> paginate(const PrintedList& list, const std::vector<Group>&
     return pages;
 }
 
-std::string counted(std::size_t count, const std::string& noun) {
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
 PrintedTable tableOf(const PrintedList& list, const Stretch& stretch) {
     PrintedTable table{list.columns, list.spans};
     for (std::size_t index = stretch.first; index < stretch.first + stretch.count; ++index) {

@@ -1,5 +1,6 @@
 #include "reports/selection_screen.h"
 
+#include "core/failure.h"
 #include "records/code_tables.h"
 #include "store/store.h"
 #include "ui/range_pickers.h"
@@ -48,9 +49,10 @@ void SelectionScreen::addWildCard() {
 
 void SelectionScreen::runUntilReturn(const Action& report, DefaultButton preset) {
     const auto proceed = [&] {
-        if (!choices_.range.isInverted()) {
-            report();
+        if (const std::string objection = objectionToRange(choices_.range); !objection.empty()) {
+            throw Failure(objection, "");
         }
+        report();
     };
     button("Continue", proceed, {.enter = preset == DefaultButton::Continue});
     closeButton("Return", {.enter = preset == DefaultButton::Return, .escape = true});

@@ -30,7 +30,7 @@ public:
     void addWildCard();
 
     /// Shows the screen until Return. Each Continue runs `report`, unless the high grade lies
-    /// below the low grade.
+    /// below the low grade, which the message line then says.
     void runUntilReturn(const Action& report, DefaultButton preset = DefaultButton::Continue);
 
     /// For a screen that one Continue closes; false after Return.

@@ -20,6 +20,11 @@ bool Prompt::askToContinue() {
     return ask() && goOn_;
 }
 
+bool Prompt::askYesToContinue() {
+    body().gap();
+    return askYes("Continue ", "N");
+}
+
 void Prompt::advanceFrom(Control& control) {
     if (isLastControl(control)) {
         finish();

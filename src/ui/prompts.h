@@ -19,6 +19,9 @@ public:
     /// Adds "Continue (T/F)", preset to false, and asks. True only for T.
     bool askToContinue();
 
+    /// Adds "Continue " below a gap, a letter preset to N, and asks. True only for Y.
+    bool askYesToContinue();
+
 protected:
     void advanceFrom(Control& control) override;
 

@@ -61,7 +61,8 @@ struct MenuWalk {
             for (int windows = 0; windows < 3 && menuInFront(user).title.empty(); ++windows) {
                 user.clickCloseBox();
             }
-            EXPECT_THAT(user.line(), AnyOf(IsEmpty(), HasSubstr("was not run")));
+            EXPECT_THAT(user.line(), AnyOf(IsEmpty(), HasSubstr("was not run"),
+                                           HasSubstr("nothing was changed")));
             if (caption == "7. Performance Task Export") {
                 user.press(keyOfMenu); // declining it leaves its menu
             }
@@ -85,7 +86,8 @@ TEST_F(MenuTree, EveryItemActsButThoseThatSayTheyAreDisabled) {
                             "SC Ready Selection: 1.SC Ready May 2026 (not enabled)",
                             "Artistic Mass Update/Change Menu: 2. *Update GT Model",
                             "Artistic Mass Update/Change Menu: 3. *Update Screening Team"));
-    // These work without a question, but for the one that only rings the bell.
+    // These open no window: some work without a question, the clearings find nothing to clear
+    // here, and one only rings the bell.
     EXPECT_THAT(walk.withoutWindow,
                 ElementsAre("Maintenance Menu: 2. ReIndex", "Tools Menu: 1. Fix DBF Error",
                             "Clear All Artistic Information Menu: 1. Dance",

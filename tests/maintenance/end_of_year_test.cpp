@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class EndOfYear : public ScreenTest {
 protected:
@@ -88,6 +89,40 @@ TEST_F(EndOfYear, KeepsTheOldYearInItsFileAndOpensTheNext) {
     EXPECT_THAT(store.testadd.all(),
                 ElementsAre(LoggedImport{"EOY 2026", today, today, today, "2026"}));
     EXPECT_THAT(listBackup(file), ElementsAre(testing::Field(&BackedUpStudent::grade, "3")));
+}
+
+TEST_F(EndOfYear, ASecondRunInOneSchoolYearTakesASecondAnswer) {
+    const RecordId id = addLee({.grade = "3"});
+    store.testadd.append(
+        {.testname = "EOY 2025", .importdate = {2025, 6, 10}, .howmatched = "2025"});
+    run(eoy, [&](User& user) {
+        EXPECT_THAT(user.text(), Not(HasSubstr("already ran")));
+        user.press("y Enter");
+        user.chooseFile(file); // last year's run asks nothing more
+    });
+    const std::vector<Student> once = everyone();
+    const std::string ran =
+        "End of Year already ran this school year, on 03/15/2026, and closed the Form A year 2026.";
+    for (const char* keeps : {"Esc", "Enter", "n Enter"}) {
+        run(eoy, [&](User& user) {
+            EXPECT_THAT(user.text(), HasSubstr(ran));
+            user.press("y Enter");
+            EXPECT_THAT(user.text(), HasSubstr(ran));
+            EXPECT_EQ(user.valueOf("Run End of Year a second time (Y/N)"), "N");
+            user.press(keeps);
+            EXPECT_TRUE(user.isDone());
+        });
+        EXPECT_EQ(everyone(), once) << keeps;
+        EXPECT_EQ(store.district()->aform, 2027);
+    }
+    run(eoy, [&](User& user) {
+        user.press("y Enter y Enter");
+        EXPECT_EQ(user.offeredFile(), "YE-2027.dbf");
+        user.chooseFile(folder / "YE-2027.dbf");
+    });
+    EXPECT_EQ(fetch(id).grade, "5");
+    EXPECT_EQ(store.district()->aform, 2028);
+    EXPECT_EQ(store.testadd.all().size(), 3U);
 }
 
 TEST_F(EndOfYear, IsAllOrNothing) {

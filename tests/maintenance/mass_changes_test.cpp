@@ -9,6 +9,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr std::string_view finished = "Operation Complete Confirmation";
+constexpr std::string_view noneMatched = "No student matched: nothing was changed.";
 
 class MassChanges : public ScreenTest {
 protected:
@@ -61,13 +62,17 @@ TEST_F(MassChanges, TheMovedOfOneSchoolAllGoToLeftDistrict) {
         user.press("c"); // a letter in a list is no hot key here
         EXPECT_EQ(user.title(), "Mass Change Academic Screen");
         user.press("Enter"); // the default button is Return
-        for (const bool anyLeft : {true, false}) {
-            user.press("1");
-            user.pick("Action", "10.");
-            user.click("Continue");
-            EXPECT_EQ(user.title() == finished, anyLeft);
-            user.press(anyLeft ? "Enter" : "0");
-        }
+        user.press("1");
+        user.pick("Action", "10.");
+        user.click("Continue");
+        EXPECT_EQ(user.title(), finished);
+        EXPECT_THAT(user.text(), HasSubstr("3 students were changed."));
+        user.press("Enter 1");
+        user.pick("Action", "10.");
+        user.click("Continue");
+        EXPECT_EQ(user.line(), noneMatched);
+        EXPECT_EQ(user.title(), "Mass Change Academic Screen");
+        user.press("Esc 0");
         EXPECT_TRUE(user.isDone());
     });
     for (const Student& student : everyone()) {
@@ -93,6 +98,8 @@ TEST_F(MassChanges, TheStrengthScreenStartsOnTheFirstSchoolAndChangesTheServed) 
         user.press("2");
         EXPECT_EQ(user.valueOf("School"), "");
         user.press("Alt+C");
+        EXPECT_EQ(user.line(), noneMatched);
+        user.press("Esc");
         EXPECT_THAT(user.text(), HasSubstr("Academic Mass Update/Change Menu"));
     });
     EXPECT_EQ(fetch(served).gtmodel, "  None");
@@ -116,16 +123,20 @@ TEST_F(MassChanges, AReviewTeamIsOverwrittenOnlyOnRequest) {
     run(MassAcad, [&](User& user) {
         user.press("3");
         user.fill("Change Review Team to:", "New");
-        user.press("Alt+C Enter");
+        user.press("Alt+C");
+        EXPECT_THAT(user.text(), HasSubstr("2 students were changed."));
+        user.press("Enter");
         EXPECT_EQ(teams(), (Row{"New", "New", "Old", "", ""}));
         user.press("3");
         user.fill("Beginning Date", "");
         user.fill("Change Review Team to:", "All");
         user.fill("Overwrite if data exists (T-rue/F-alse)", "t");
         user.press("Alt+C Enter 3");
-        user.pick("High Grade", "1");
+        user.fill("Beginning Date", "01/01/2020");
+        user.fill("Ending Date", "12/31/2020");
         user.press("Alt+C");
-        EXPECT_EQ(user.title(), finished); // though nobody was selected
+        EXPECT_EQ(user.line(), noneMatched);
+        EXPECT_EQ(user.title(), "Academic Review Team Mass Change Selection Screen");
     });
     EXPECT_EQ(teams(), (Row{"All", "All", "All", "All", ""}));
 }
@@ -143,22 +154,90 @@ TEST_F(MassChanges, AnArtisticActionMovesOneStatusOfOneArea) {
         user.press("Alt+C Enter 1");
         user.pick("Action", "13.");
         user.press("Alt+C");
-        EXPECT_NE(user.title(), finished);
+        EXPECT_EQ(user.line(), noneMatched);
     });
     student.arts[Music].status = "Reassess/Rescreen";
     EXPECT_EQ(fetch(student.id), student);
 }
 
-TEST_F(MassChanges, ClearingAnAreaLeavesAllElse) {
+// Each screen, with choices that can take in nobody: its menu item, what is typed and the refusal.
+TEST_F(MassChanges, ChoicesThatTakeInNobodyAreRefusedOnTheScreen) {
+    const Date july{2026, 7, 1};
+    Student student{.grade = "4", .gtserve = "Yes", .zarn_date = july};
+    student.arts[Dance].status = "Currently Serving";
+    addGifted(student);
+    const std::vector<Student> before = everyone();
+    const std::string grades = "The High Grade is below the Low Grade, so no student can be "
+                               "chosen. Nothing was changed.";
+    const std::string dates = "The Beginning Date is after the Ending Date, so no student can be "
+                              "chosen. Nothing was changed.";
+    struct Case {
+        void (*menu)(Context&);
+        const char* item;
+        std::vector<std::pair<const char*, const char*>> typed;
+        std::string refusal;
+    };
+    const std::vector<Case> cases{
+        {MassAcad, "1", {{"Low Grade", "5"}, {"High Grade", "3"}}, grades},
+        {MassAcad, "2", {{"Low Grade", "5"}, {"High Grade", "3"}}, grades},
+        {MassAcad, "3", {{"Low Grade", "5"}, {"High Grade", "3"}}, grades},
+        {MassAcad, "3", {{"Beginning Date", "07/01/2026"}, {"Ending Date", "06/30/2026"}}, dates},
+        {MassAcad,
+         "3",
+         {{"Beginning Date", "07/01/2026"}, {"Ending Date", ""}},
+         "An empty Ending Date comes before every Beginning Date, so no student can be chosen. "
+         "Nothing was changed."},
+        {MassArt, "1", {{"Low Grade", "5"}, {"High Grade", "3"}}, grades},
+    };
+    for (const Case& each : cases) {
+        run(each.menu, [&](User& user) {
+            user.press(each.item);
+            const std::string title = user.title();
+            for (const auto& [label, value] : each.typed) {
+                if (std::string_view(label).ends_with("Grade")) {
+                    user.pick(label, value);
+                } else {
+                    user.fill(label, value);
+                }
+            }
+            user.click(title.starts_with("Academic Review") ? "Change" : "Continue");
+            EXPECT_EQ(user.line(), each.refusal) << title;
+            EXPECT_EQ(user.title(), title);
+            user.press("Esc");
+        });
+    }
+    EXPECT_EQ(everyone(), before);
+}
+
+TEST_F(MassChanges, ClearingAnAreaAsksFirstAndLeavesAllElse) {
     Student student = studentWithEveryField();
     student.id = add(student);
-    run(MassArt, [](User& user) {
+    const RecordId blank = add({.lname = "Nothing in the arts"});
+    Student gone{.deleted = true, .lname = "Gone"};
+    gone.arts[Drama].status = "Currently Serving";
+    gone.id = add(gone);
+    const std::vector<Student> before = everyone();
+    run(MassArt, [&](User& user) {
         user.click("4. Clear Artistic Data");
         user.clickAgain("4. Visual Arts"); // a double click must not erase what comes under it
+        EXPECT_THAT(user.text(), HasSubstr("Clear All Artistic Information Menu"));
+        for (const char* keeps : {"Esc", "Enter", "n Enter"}) {
+            user.click("2. Drama");
+            EXPECT_EQ(user.title(), "Clear Drama");
+            EXPECT_THAT(user.text(), HasSubstr("The Drama data of 1 student will be erased"));
+            EXPECT_EQ(user.valueOf("Continue"), "N");
+            user.press(keeps);
+            EXPECT_EQ(everyone(), before) << keeps;
+        }
         user.click("2. Drama");
+        user.press("y Enter");
+        user.click("2. Drama");
+        EXPECT_EQ(user.line(), "No student holds Drama data: nothing was changed.");
     });
     student.arts[Drama] = {.status = "Ineligible", .model = "N/A"};
     EXPECT_EQ(fetch(student.id), student);
+    EXPECT_EQ(fetch(blank).arts[Drama], student.arts[Drama]);
+    EXPECT_EQ(fetch(gone.id), gone);
 }
 
 } // namespace

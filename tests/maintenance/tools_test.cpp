@@ -51,13 +51,27 @@ TEST_F(Tools, TheResetsAskFirstAndSpareTheDeleted) {
     EXPECT_TRUE(fetch(gone).flag);
 }
 
-TEST_F(Tools, ClearGpaTakesOnlyTheLowOnes) {
-    for (const char* gpa : {"3.74", "2.5", "3.75", "4.00", "0.00"}) {
+TEST_F(Tools, ClearGpaAsksFirstAndTakesOnlyTheLowOnes) {
+    for (const char* gpa : {"3.74", "2.5", "3.75", "4.00", "0.00", ""}) {
         add({.pd_gr = gpa, .pd_g = "6", .pd_gr_d = today});
     }
-    run(DELTOOLS, [](User& user) { user.press("7 2 1"); });
+    add({.deleted = true, .pd_gr = "3.1"});
+    const std::vector<Student> before = everyone();
+    run(DELTOOLS, [&](User& user) {
+        user.press("7 2");
+        for (const char* keeps : {"Esc", "Enter", "n Enter"}) {
+            user.press("1");
+            EXPECT_THAT(user.text(),
+                        HasSubstr("The GPAs below 3.75 of 2 students will be deleted"));
+            EXPECT_EQ(user.valueOf("Continue"), "N");
+            user.press(keeps);
+            EXPECT_EQ(everyone(), before) << keeps;
+        }
+        user.press("1 y Enter 1");
+        EXPECT_EQ(user.line(), "No student has a GPA below 3.75: nothing was changed.");
+    });
     EXPECT_EQ(bells, 1);
-    EXPECT_EQ(all(&Student::pd_gr), (Row{"", "", "3.75", "4.00", "0.00"}));
+    EXPECT_EQ(all(&Student::pd_gr), (Row{"", "", "3.75", "4.00", "0.00", "", "3.1"}));
     EXPECT_EQ(fetch(1), (Student{.id = 1}));
 }
 

@@ -85,6 +85,8 @@ TEST_F(ReportScreens, OnlySchoolAndCategoryCarryOverAndOnlyWithinAMenuVisit) {
         user.pick("High Grade", "8");
         askForEverything(user);
         EXPECT_THAT(user.title(), StartsWith("Report/Roster Selection Screen"));
+        EXPECT_EQ(user.line(),
+                  "The High Grade is below the Low Grade, so no student can be chosen.");
         user.press("Esc 3");
         EXPECT_EQ(user.valueOf("School"), "12-34-020 Birch Middle");
         EXPECT_EQ(user.valueOf("High Grade"), "5");
