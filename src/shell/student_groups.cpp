@@ -2,6 +2,7 @@
 
 #include "records/code_tables.h"
 #include "records/reporting_year.h"
+#include "records/scores.h"
 #include "shell/field_grid.h"
 
 #include <QBoxLayout>
@@ -59,7 +60,7 @@ std::string objectionToPsid(const Value& value) {
 }
 
 std::string objectionToGpa(const Value& value) {
-    return numericValue(toText(value)) <= 4
+    return isOnGpaScale(toText(value))
                ? ""
                : "A GPA can't be above 4.00. Esc takes back what you typed.";
 }
