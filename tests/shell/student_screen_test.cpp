@@ -251,10 +251,10 @@ TEST_F(StudentScreens, AScoreWhoseDateIsTypedAfterTheRefusalOutlivesReIndex) {
 TEST_F(StudentScreens, OnlyYesDeletes) {
     const RecordId id = addPupil("Lee");
     runOnStudents([&](User& user) {
-        user.press("d Esc d n d");
+        user.press("d Esc d n d Enter d");
         user.clickCloseBox();
         EXPECT_FALSE(fetch(id).deleted);
-        user.press("d Enter");
+        user.press("d y");
         EXPECT_TRUE(fetch(id).deleted);
         EXPECT_EQ(user.valueOf("Name (L,F)"), "");
     });
