@@ -15,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class Tools : public ScreenTest {
 protected:
@@ -185,7 +186,7 @@ TEST_F(Tools, EachCorrectionIsLoggedAndABlankDateIsRefused) {
             EXPECT_EQ(user.focused(), label);
             user.press("Esc");
             EXPECT_EQ(user.valueOf(label), today.text());
-            EXPECT_EQ(user.line(), "");
+            EXPECT_THAT(user.line(), StartsWith(today.text() + " is back in the field: " + why));
         }
         EXPECT_EQ(user.title(), "Change/Fix Assessment Date");
         user.fill("Date to Change (i.e. 12/12/2023):", "01022025");
