@@ -112,10 +112,7 @@ void StudentBrowser::noteComments() {
 }
 
 Place StudentBrowser::place() const {
-    if (end(Direction::Forward) == student_.id) {
-        return Place::Last;
-    }
-    return end(Direction::Backward) == student_.id ? Place::First : Place::Between;
+    return placeOf(student_.id, end(Direction::Backward), end(Direction::Forward));
 }
 
 void StudentBrowser::move(Move move) {
