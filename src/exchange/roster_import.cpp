@@ -59,7 +59,9 @@ std::string passedOverNotice(std::size_t rows) {
 }
 
 void importRoster(Context& context, Separator form) {
-    testdate(context);
+    if (!testdate(context)) {
+        return;
+    }
     const Date dateOfData = context.values.tstname_d;
     const std::optional<Path> file = chooseFileToOpen(context);
     if (!file) {

@@ -10,8 +10,8 @@ namespace zarn {
 namespace {
 
 void importSpecialFile(Context& context, const SpecialFile& kind) {
-    if (kind.asksForDate) {
-        testdate(context);
+    if (kind.asksForDate && !testdate(context)) {
+        return;
     }
     const std::optional<Path> file = chooseFileToOpen(context);
     if (!file) {

@@ -42,45 +42,52 @@ std::string rosterFileName(const ProgramValues& values) {
     return "PTA" + std::to_string(values.aform) + "-" + values.disnum.str();
 }
 
-// False if either dialog is cancelled. ReIndex has run by now, and the roster file stands once it
-// is written, so a failure tells how far the export came.
-bool saveBothFiles(Context& context, const TaskRoster& roster) {
+struct WrittenFiles {
+    Path roster;
+    Path workbook;
+};
+
+// Nothing if either dialog is cancelled. ReIndex has run by now, and the roster file stands once
+// it is written, so a failure tells how far the export came.
+std::optional<WrittenFiles> saveBothFiles(Context& context, const TaskRoster& roster) {
     std::string outcome = "Neither file was written.";
     try {
         const std::optional<Path> rosterFile =
             chooseFileToSave(context, "PTA File", "C:\\" + rosterFileName(context.values), "txt");
         if (!rosterFile) {
-            return false;
+            return std::nullopt;
         }
         pleaseWait(context, [&] { writeTaskRosterFile(context.store, roster, *rosterFile); });
 
+        // The workbook is offered beside the file to submit, where the user has just looked.
         outcome = "The file to submit was written, but the Mail Merge file was not.";
-        const std::optional<Path> workbook =
-            chooseFileToSave(context, "PTA MailList", "C:\\PerformanceTaskMailList", "XLS");
+        const std::optional<Path> workbook = chooseFileToSave(
+            context, "PTA MailList",
+            pathText(rosterFile->parent_path() / "PerformanceTaskMailList"), "XLS");
         if (!workbook) {
             context.frame.say(outcome);
-            return false;
+            return std::nullopt;
         }
         if (std::error_code absent; std::filesystem::equivalent(*workbook, *rosterFile, absent)) {
             throw Failure(pathText(*workbook) + " was chosen for both files.");
         }
         pleaseWait(context, [&] { writeMailMergeWorkbook(context.store, roster, *workbook); });
-        return true;
+        return WrittenFiles{*rosterFile, *workbook};
     } catch (const Failure& failure) {
         throw failure.withOutcome(outcome);
     }
 }
 
-/// The closing message, which names the default files whatever names were chosen.
-void rtmsg(Context& context) {
+/// The closing message, which names the two files where they were written.
+void rtmsg(Context& context, const WrittenFiles& files) {
     Form form(context, "Performance Task Student Data and Mail Merge Files");
     Panel& body = form.body();
     body.heading("The Data has been copied.");
-    body.note("The Data file to Submit is named (default):");
-    body.note("(C:\\)" + rosterFileName(context.values) + ".TXT", Tone::Strong);
+    body.note("The Data file to Submit is named:");
+    body.note(pathText(files.roster), Tone::Strong);
     body.gap();
-    body.note("The Mail Merge file is named (default):");
-    body.note("(C:\\)PerformanceTaskMailList.xls", Tone::Strong);
+    body.note("The Mail Merge file is named:");
+    body.note(pathText(files.workbook), Tone::Strong);
     form.closeButton("OK", {.enter = true});
     form.run();
 }
@@ -96,9 +103,9 @@ void performanceTaskExport(Context& context) {
         maint_ri(context.store, context.values);
         return selectTaskRoster(context.store);
     });
-    if (saveBothFiles(context, roster)) {
+    if (const std::optional<WrittenFiles> files = saveBothFiles(context, roster)) {
         showPreview(context, pftask(context.store, context.values, roster));
-        rtmsg(context);
+        rtmsg(context, *files);
     }
 }
 

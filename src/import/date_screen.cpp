@@ -32,7 +32,7 @@ std::string objectionToTestDate(const Importer& importer, Date date) {
 // stored: any other "yes" would make each student whom the import identifies not served.
 std::string objectionToServeAnswer(const Value& value) {
     return serveAnswer(toText(value)).empty()
-               ? "Answer Yes, No or N/A (Y or N will do). Esc takes back what you typed."
+               ? "Answer Yes, No or N/A (Y or N will do)." + std::string(takeBackHint)
                : "";
 }
 
@@ -44,7 +44,7 @@ public:
         testDate_ = entry(values_.tstname_d, {.objection = [this](const Value& date) {
                               const std::string why =
                                   objectionToTestDate(importer_, std::get<Date>(date));
-                              return why.empty() ? why : why + " Esc takes back what you typed.";
+                              return why.empty() ? why : why + std::string(takeBackHint);
                           }});
         body().row(questions.testPrompt, testDate_);
         body().gap();

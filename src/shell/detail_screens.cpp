@@ -71,8 +71,9 @@ bool okdelete(Context& context) {
     Form form(context, "Student Deletion Confirmation");
     form.body().heading("Caution");
     form.body().note("This will DELETE this Student and Associated Data", Tone::Warning);
-    form.closeButton("No - Keep Student", {'N'});
-    form.button("Yes - Delete Student", [&] { form.finish(); }, {.hotKey = 'Y', .enter = true});
+    // Enter keeps, as Esc does: one Enter too many, or an Esc taken for Enter, must not delete.
+    form.closeButton("No - Keep Student", {.hotKey = 'N', .enter = true});
+    form.button("Yes - Delete Student", [&] { form.finish(); }, {.hotKey = 'Y'});
     return form.run();
 }
 

@@ -6,7 +6,7 @@
 
 namespace zarn {
 
-/// The deletion confirmation: true for "Yes", which Enter chooses too. Esc keeps the student.
+/// The deletion confirmation: true for "Yes" only. Enter and Esc both keep the student.
 bool okdelete(Context& context);
 
 /// The qualification screen: the results that made the student gifted. It tidies the serving code.

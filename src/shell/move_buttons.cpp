@@ -9,10 +9,12 @@ MoveButtons::MoveButtons(Form& form, const std::function<void(Move)>& move)
       bottom_(form.button("Bottom", std::bind_front(move, Move::Bottom), {'B'})) {}
 
 void MoveButtons::enableFor(Place place) {
-    form_.enable(*next_, place != Place::Last);
-    form_.enable(*bottom_, place != Place::Last);
-    form_.enable(*prior_, place != Place::First);
-    form_.enable(*top_, place != Place::First);
+    const bool leadsOn = place == Place::First || place == Place::Between;
+    const bool leadsBack = place == Place::Last || place == Place::Between;
+    form_.enable(*next_, leadsOn);
+    form_.enable(*bottom_, leadsOn);
+    form_.enable(*prior_, leadsBack);
+    form_.enable(*top_, leadsBack);
 }
 
 } // namespace zarn

@@ -9,10 +9,8 @@ SchoolBrowser::SchoolBrowser(Store& store) : store_(store) {
 }
 
 Place SchoolBrowser::place() const {
-    if (id_ == destination(Move::Bottom)) {
-        return Place::Last;
-    }
-    return id_ == destination(Move::Top) ? Place::First : Place::Between;
+    const std::vector<RecordId> ids = browsingOrder();
+    return placeOf(id_, ids.front(), ids.back());
 }
 
 void SchoolBrowser::move(Move move) {
@@ -36,12 +34,21 @@ void SchoolBrowser::remove() {
 }
 
 RecordId SchoolBrowser::firstOrBlank() {
-    const std::vector<RecordId> ids = store_.schadd.ids();
+    const std::vector<RecordId> ids = browsingOrder();
     return ids.empty() ? store_.schadd.append({}) : ids.front();
 }
 
-RecordId SchoolBrowser::destination(Move move) const {
+// A row without a code is being entered, and stands where Add put it: after the schools.
+std::vector<RecordId> SchoolBrowser::browsingOrder() const {
     std::vector<RecordId> ids = store_.schadd.ids();
+    std::stable_partition(ids.begin(), ids.end(), [this](RecordId id) {
+        return !store_.schadd.fetch(id).sch_code.empty();
+    });
+    return ids;
+}
+
+RecordId SchoolBrowser::destination(Move move) const {
+    std::vector<RecordId> ids = browsingOrder();
     if (move == Move::Prior || move == Move::Top) {
         std::ranges::reverse(ids);
     }

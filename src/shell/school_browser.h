@@ -5,8 +5,9 @@
 
 namespace zarn {
 
-/// One of the district's own schools at a time, in code order. There is always one: where the
-/// table has none, a blank row is added. An operation that fails leaves the same school current.
+/// One of the district's own schools at a time, in code order, and after them the rows that have
+/// no code yet. There is always one: where the table has none, a blank row is added. An operation
+/// that fails leaves the same school current.
 class SchoolBrowser {
 public:
     explicit SchoolBrowser(Store& store);
@@ -24,6 +25,7 @@ public:
 
 private:
     RecordId firstOrBlank();
+    std::vector<RecordId> browsingOrder() const;
     RecordId destination(Move move) const;
     void goTo(RecordId id);
 

@@ -1,6 +1,7 @@
 #include "shell/student_browser.h"
 
 #include "records/reporting_year.h"
+#include "ui/entry.h"
 
 #include <algorithm>
 
@@ -86,7 +87,7 @@ std::optional<UnkeptResult> unkeptResult(Student& student, bool showsColumnG) {
 std::string objectionToResultDate(Date date, Period window) {
     return date.empty() || window.contains(date)
                ? ""
-               : reporting_year::keptOnlyWithin(window) + " Esc takes back what you typed.";
+               : reporting_year::keptOnlyWithin(window) + std::string(takeBackHint);
 }
 
 // A row that lacked its date or test name before the change is left as it was.
@@ -155,10 +156,7 @@ void StudentBrowser::noteComments() {
 }
 
 Place StudentBrowser::place() const {
-    if (end(Direction::Forward) == student_.id) {
-        return Place::Last;
-    }
-    return end(Direction::Backward) == student_.id ? Place::First : Place::Between;
+    return placeOf(student_.id, end(Direction::Backward), end(Direction::Forward));
 }
 
 void StudentBrowser::move(Move move) {

@@ -2,8 +2,10 @@
 
 #include "records/code_tables.h"
 #include "records/reporting_year.h"
+#include "records/scores.h"
 #include "shell/field_grid.h"
 #include "shell/student_browser.h"
+#include "ui/prompts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -39,6 +41,16 @@ Entry* resultDate(Form& form, FieldRef field, Period window) {
     return form.entry(field, {.objection = objection});
 }
 
+// The referral list and Form A find a referral by its date.
+EntryRules::Objection objectionToReferralDate(const Student& student) {
+    const auto objectionToNoDate = refusingEmptyDate(
+        "The student is marked referred, and the referral list and Form A count a referral by "
+        "its date");
+    return [&student, objectionToNoDate](const Value& value) {
+        return student.refrd ? objectionToNoDate(value) : std::string();
+    };
+}
+
 PickList* list(Form& form, FieldRef field, std::string_view table) {
     return form.pickList(field, shippedItems(table));
 }
@@ -53,13 +65,12 @@ QWidget* emboldened(QWidget* control) {
 std::string objectionToPsid(const Value& value) {
     return std::get<std::int64_t>(value) > 999
                ? ""
-               : "A PS ID is a number from 1000 to 999999999999. Esc takes back what you typed.";
+               : "A PS ID is a number from 1000 to 999999999999." + std::string(takeBackHint);
 }
 
 std::string objectionToGpa(const Value& value) {
-    return numericValue(toText(value)) <= 4
-               ? ""
-               : "A GPA can't be above 4.00. Esc takes back what you typed.";
+    return isOnGpaScale(toText(value)) ? ""
+                                       : "A GPA can't be above 4.00." + std::string(takeBackHint);
 }
 
 // The kept results and, last, the entry slot. `cellsOf` makes the controls after a test's name.
@@ -108,10 +119,12 @@ QWidget* identityGroup(Form& form, Student& student, QLabel* age) {
     return makeGroup("Student", grid);
 }
 
-QWidget* schoolGroup(Form& form, Student& student) {
+QWidget* schoolGroup(Form& form, Student& student, Date today) {
     auto* grid = new FieldGrid;
     grid->field("Grade", digits(form, student.grade));
-    grid->field("DU", form.entry(student.l_update)).nextLine();
+    const auto objection = refusingDateOfDataAfter(
+        today, "the student would be kept out of every move to Left District");
+    grid->field("DU", form.entry(student.l_update, {.objection = objection})).nextLine();
     grid->field("School", whole(form, student.school), 3).nextLine();
     grid->field("BEDs", form.entry(student.sch_code), 3).nextLine();
     grid->field("HR Teacher", whole(form, student.teacher), 3);
@@ -134,7 +147,7 @@ QWidget* referralGroup(Form& form, Student& student) {
     auto* grid = new FieldGrid;
     grid->field("Referred", form.logical(student.refrd));
     grid->cell("Referred By", list(form, student.refpmr, shipped::refdby), 2);
-    Entry* date = form.entry(student.refrd_d);
+    Entry* date = form.entry(student.refrd_d, {.objection = objectionToReferralDate(student)});
     grid->field("Date", date);
     date->setAccessibleName("Referred Date");
     grid->field("Name", text(form, student.refnam, 24)).nextLine();

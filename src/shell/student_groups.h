@@ -9,7 +9,8 @@
 namespace zarn {
 
 QWidget* identityGroup(Form& form, Student& student, QLabel* age);
-QWidget* schoolGroup(Form& form, Student& student);
+/// Its DU, the student's date of data, can't be after `today`.
+QWidget* schoolGroup(Form& form, Student& student, Date today);
 QWidget* contactGroup(Form& form, Student& student);
 QWidget* referralGroup(Form& form, Student& student);
 

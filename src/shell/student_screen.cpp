@@ -76,8 +76,9 @@ private:
         layout->setColumnStretch(1, 4);
         QWidget* identity = identityGroup(form_, student, age_);
         lastName_ = identity->findChild<QLineEdit*>();
-        QBoxLayout* who = lineUp(QBoxLayout::LeftToRight, {identity, schoolGroup(form_, student),
-                                                           contactGroup(form_, student)});
+        QBoxLayout* who = lineUp(QBoxLayout::LeftToRight,
+                                 {identity, schoolGroup(form_, student, context_.values.today),
+                                  contactGroup(form_, student)});
         QBoxLayout* tests =
             lineUp(QBoxLayout::TopToBottom, {aptitudeGroup(form_, student, showsColumnG()),
                                              achievementGroup(form_, student)});

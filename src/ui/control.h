@@ -19,6 +19,9 @@ public:
     /// Puts what was typed into the field. False, with the reason on the screen, if it can't be.
     virtual bool store() { return true; }
 
+    /// Gives up what store() refused, and says on the screen what the field holds again, and why.
+    virtual void putBack() { load(); }
+
     /// Whether the control shows `field`.
     virtual bool isBoundTo(const FieldRef& /*field*/) const { return false; }
 };

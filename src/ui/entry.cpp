@@ -114,6 +114,7 @@ bool Entry::store() {
     if (const std::string objection = objectionTo(typed); !objection.empty()) {
         owner_.say(objection);
         refused_ = true;
+        refusal_ = objection;
         selectAll(); // what is typed next replaces it, as it would a loaded value
         return false;
     }
@@ -121,6 +122,22 @@ bool Entry::store() {
     const bool stored = owner_.storeField(field_, toValue(typed, field_.type()));
     load();
     return stored;
+}
+
+// Said until the next action, so that nobody takes the typed value for kept.
+void Entry::putBack() {
+    if (!refused_) {
+        load(); // what failed to be stored is back already, and the line says why
+        return;
+    }
+    std::string why = refusal_;
+    if (why.ends_with(takeBackHint)) {
+        why.resize(why.size() - takeBackHint.size());
+    }
+    load(); // which has the focus, so the line need not name it
+    const std::string back = shown_.isEmpty() ? "The field is empty again"
+                                              : shown_.toStdString() + " is back in the field";
+    owner_.say(back + ": " + why);
 }
 
 QSize Entry::sizeHint() const {
@@ -230,7 +247,7 @@ std::string objectionToDate(std::string_view typed) {
 EntryRules::Objection refusingEmptyDate(std::string why) {
     return [why = std::move(why)](const Value& value) {
         return std::get<Date>(value).empty()
-                   ? why + ", so it can't be empty. Esc takes back what you typed."
+                   ? why + ", so it can't be empty." + std::string(takeBackHint)
                    : std::string();
     };
 }

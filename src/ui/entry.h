@@ -47,6 +47,7 @@ public:
     QWidget& widget() override { return *this; }
     void load() override;
     bool store() override;
+    void putBack() override;
     bool isBoundTo(const FieldRef& field) const override { return field == field_; }
     QSize sizeHint() const override;
 
@@ -68,7 +69,11 @@ private:
     EntryRules rules_;
     QString shown_;        ///< the field's value as it was last loaded
     bool refused_ = false; ///< the message line says why what was typed can't be taken
+    std::string refusal_;  ///< what it says
 };
+
+/// The sentence that ends a refusal on an editing screen, where Esc puts back the stored value.
+inline constexpr std::string_view takeBackHint = " Esc takes back what you typed.";
 
 /// Why the text is not a date as the user must type it; empty if it is one, or is itself empty.
 std::string objectionToDate(std::string_view typed);

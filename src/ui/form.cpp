@@ -146,7 +146,7 @@ void Form::reject() {
     // What can't be stored is given up here, so that a second try leaves, unless the form's own
     // rule for leaving holds it.
     if (Control* control = refusingControl()) {
-        control->load();
+        control->putBack();
     } else if (!mayLeave_ || mayLeave_()) {
         QDialog::reject();
     }

@@ -36,32 +36,33 @@ void Prompt::advanceFrom(Control& control) {
 namespace {
 
 // Every row that the import stores is stamped with the date. Without one, a roster's students would
-// all look gone at the next move to Left District, and referrals would fall off their lists. A date
-// to come would make the rows look newer than any later roster, which could then move none of them.
+// all look gone at the next move to Left District, and referrals would fall off their lists.
 EntryRules::Objection objectionToDateOfData(Date today) {
     const auto objectionToNoDate =
         refusingEmptyDate("The date of data is stamped on every imported row");
-    return [today, objectionToNoDate](const Value& value) -> std::string {
-        const Date date = std::get<Date>(value);
-        if (date.empty()) {
-            return objectionToNoDate(value);
-        }
-        if (date > today) {
-            return "The date of data can't be later than today, " + today.text() +
-                   ": the rows would look newer than those of every later import. Esc takes back "
-                   "what you typed.";
-        }
-        return {};
+    const auto objectionToLater = refusingDateOfDataAfter(
+        today, "the rows would look newer than those of every later import");
+    return [objectionToNoDate, objectionToLater](const Value& value) {
+        return std::get<Date>(value).empty() ? objectionToNoDate(value) : objectionToLater(value);
     };
 }
 
 } // namespace
 
+EntryRules::Objection refusingDateOfDataAfter(Date today, std::string consequence) {
+    return [today, consequence = std::move(consequence)](const Value& value) {
+        return std::get<Date>(value) > today
+                   ? "The date of data can't be later than today, " + today.text() + ": " +
+                         consequence + "." + std::string(takeBackHint)
+                   : std::string();
+    };
+}
+
 bool isYes(std::string_view answer) {
     return answer.starts_with('Y') || answer.starts_with('y');
 }
 
-void testdate(Context& context) {
+bool testdate(Context& context) {
     context.values.tstname_d = context.values.today;
     Prompt prompt(context, "Date of Data");
     prompt.body().heading("Date of Data");
@@ -69,7 +70,7 @@ void testdate(Context& context) {
     prompt.body().row("Date",
                       prompt.entry(context.values.tstname_d,
                                    {.objection = objectionToDateOfData(context.values.today)}));
-    prompt.ask();
+    return prompt.ask();
 }
 
 void okconfirm(Context& context, std::string_view outcome) {

@@ -32,10 +32,14 @@ private:
 
 bool isYes(std::string_view answer);
 
+/// Refuses a date of data after today, saying the `consequence` for what it is stamped on: a date
+/// to come looks newer than any later roster's, which could then move none of it to Left District.
+EntryRules::Objection refusingDateOfDataAfter(Date today, std::string consequence);
+
 /// The date-of-data prompt: presets `tstname_d` to today and lets the user change it, though never
-/// to an impossible or an empty date, nor to one after today. It can't be cancelled; the import
-/// goes on with the date that it leaves there.
-void testdate(Context& context);
+/// to an impossible or an empty date, nor to one after today. False if the user left it by Esc or
+/// the close box, which ends the import as Cancel does on a test's date screen.
+bool testdate(Context& context);
 
 /// The completion dialog, for a bulk operation that has succeeded. `outcome`, where there is one,
 /// says under "Finished" what was changed, such as "12 students were changed."

@@ -8,6 +8,7 @@
 namespace zarn {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -110,29 +111,35 @@ TEST_F(TaskExport, WritesAndPrintsTheCandidatesAsReIndexFindsThem) {
           candidate("Cole", "3"), candidate("Sixth", "6"), candidate("Left", "3", "00-00-000")}) {
         add(student);
     }
+    const Path chosen = folder / "chosen";
+    std::filesystem::create_directory(chosen);
     run(performanceTaskExport, [&](User& user) {
         confirm(user);
         EXPECT_EQ(user.offeredFile(), "PTA2026-12-34.txt");
-        user.chooseFile(folder / "pta");
+        user.chooseFile(chosen / "pta");
+        // The workbook is offered beside the file to submit.
         EXPECT_EQ(user.offeredFile(), "PerformanceTaskMailList.XLS");
-        user.chooseFile(folder / "mail");
+        user.press("Enter");
         EXPECT_THAT(user.previewText(), HasSubstr("3 (grade 2: 2, grade 3: 1)"));
         EXPECT_THAT(user.previewText(), HasSubstr("2 (grade 4: 1, grade 5: 1)"));
         EXPECT_EQ(user.previewRows().size(), 5U);
         EXPECT_EQ(user.previewFlaws(), Row{});
         user.press("Esc");
-        EXPECT_THAT(user.text(), HasSubstr("(C:\\)PTA2026-12-34.TXT"));
+        EXPECT_THAT(
+            user.text(),
+            AllOf(HasSubstr("named:\n" + pathText(chosen / "pta.txt") + "\n"),
+                  HasSubstr("named:\n" + pathText(chosen / "PerformanceTaskMailList.XLS"))));
         user.press("Enter");
         EXPECT_TRUE(user.isDone());
     });
-    EXPECT_THAT(fileLines(folder / "pta.txt"),
+    EXPECT_THAT(fileLines(chosen / "pta.txt"),
                 ElementsAre(R"(7000000001,"12-34-010","Alder Elementary",1001,"Zoë ""Z"", B",)"
                             R"("Muñoz","2","","",20180203,"","CogAT","94","95","90","80","2",)"
                             R"(20251001,"","","","",,,"A")"
                             "\r",
                             HasSubstr("O'Neil"), HasSubstr("Cole"), HasSubstr("Baker"),
                             HasSubstr("Abel")));
-    const std::vector<Row> sheet = readWorkbook(folder / "mail.XLS");
+    const std::vector<Row> sheet = readWorkbook(chosen / "PerformanceTaskMailList.XLS");
     ASSERT_EQ(sheet.size(), 6U);
     EXPECT_EQ(join(sheet[0], " "),
               "stateid sch_code school psid fname lname grade gender ec dob lunch da01n da01c "

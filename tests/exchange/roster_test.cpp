@@ -1,6 +1,7 @@
 #include "core/code_page.h"
 #include "exchange/roster_import.h"
 #include "exchange/roster_update.h"
+#include "exchange/special_imports.h"
 #include "support/screen_fixture.h"
 
 namespace zarn {
@@ -222,6 +223,27 @@ TEST_F(RosterImport, RunsFromTheDateOfDataToTheMove) {
     EXPECT_EQ(fetch(gone).sch_code, "00-00-000");
     EXPECT_EQ(everyone().back().sch_code, "12-34-010");
     EXPECT_EQ(everyone().back().l_update, Date(2025, 8, 15));
+}
+
+// As Cancel does on a test's date screen. The referral import asks for its date in the same way.
+TEST_F(RosterImport, LeavingTheDateOfDataEndsTheImportBeforeTheFileIsChosen) {
+    const std::vector<std::function<void(User&)>> ways{[](User& user) { user.press("Esc"); },
+                                                       [](User& user) { user.clickCloseBox(); },
+                                                       [](User& user) {
+                                                           user.fill("Date", "01012099");
+                                                           user.press("Tab Esc");
+                                                           EXPECT_EQ(user.title(), "Date of Data");
+                                                           user.press("Esc");
+                                                       }};
+    for (const auto screen : {&pszarn01, &sasistateidcomma, &arexceld2}) {
+        for (const auto& leave : ways) {
+            run(*screen, [&](User& user) {
+                ASSERT_EQ(user.title(), "Date of Data");
+                leave(user);
+                EXPECT_TRUE(user.isDone());
+            });
+        }
+    }
 }
 
 TEST_F(RosterImport, OneDistrictReviewsEveryFieldOfTheTabForm) {

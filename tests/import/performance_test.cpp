@@ -124,6 +124,9 @@ TEST_F(Performance, OnlyAPlainNumberIsAGpaAndItIsStoredAsTheNumberItSpells) {
         {".5", ".5", ""},
         {"03.", "3", ""},
         {"003.857", "3.85", ""},
+        {"4.000", "4.00", ""},
+        {"4.001", "3.10", "Not on 4.00 scale"}, // its field would cut it to 4.00
+        {"4.0000000000001", "3.10", "Not on 4.00 scale"},
         {"-1", "3.10", "Not on 4.00 scale"},
         {"", "3.10", "No GPA"},
     };

@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class Pipeline : public ImportTest {
 protected:
@@ -65,7 +66,7 @@ TEST_F(Pipeline, AnEmptiedDateIsRefusedUntilTypedOrPutBackByEsc) {
             EXPECT_THAT(user.line(), HasSubstr("are kept"));
             user.press("Esc");
             EXPECT_EQ(user.valueOf(testDate), preset);
-            EXPECT_EQ(user.line(), "");
+            EXPECT_THAT(user.line(), StartsWith(preset + " is back in the field: Only results"));
 
             user.fill(services, "09082026");
             user.press("Tab");
@@ -81,7 +82,7 @@ TEST_F(Pipeline, AnEmptiedDateIsRefusedUntilTypedOrPutBackByEsc) {
             EXPECT_THAT(user.line(), HasSubstr("so it can't be empty"));
             user.press("Esc");
             EXPECT_EQ(user.valueOf(services), "09/08/2026");
-            EXPECT_EQ(user.line(), "");
+            EXPECT_THAT(user.line(), StartsWith("09/08/2026 is back in the field: Newly"));
             user.press("Esc");
             EXPECT_TRUE(user.isDone());
         });

@@ -15,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class Tools : public ScreenTest {
 protected:
@@ -294,7 +295,7 @@ TEST_F(Tools, OnlyACorrectionThatChangesIsLoggedAndEachSaysWhatItChanged) {
             EXPECT_EQ(user.focused(), label);
             user.press("Esc");
             EXPECT_EQ(user.valueOf(label), today.text());
-            EXPECT_EQ(user.line(), "");
+            EXPECT_THAT(user.line(), StartsWith(today.text() + " is back in the field: " + why));
         }
         EXPECT_EQ(change(today.text()),
                   "The date to change and the new date are both 03/15/2026. Nothing was changed.");

@@ -108,6 +108,37 @@ TEST_F(SetUpScreens, OnlyFinishedSchoolsJoinTheList) {
                                              "12-34-020 Birch Middle"));
 }
 
+// A new row stands after the schools until it has its code, and an only row leads nowhere.
+TEST_F(SetUpScreens, AMoveIsGreyedWhereItLeadsNowhereAlsoFromANewRow) {
+    store.schadd.replaceAll({});
+    run(setUpSchools, [](User& user) {
+        const auto live = [&user] {
+            std::string moves;
+            for (const char* caption : {"Next", "Prior", "Top", "Bottom"}) {
+                moves += user.isEnabled(caption) ? caption[0] : '-';
+            }
+            return moves;
+        };
+        EXPECT_EQ(live(), "----");
+        user.type("1234020");
+        user.fill("School Name", "Birch");
+        user.press("Alt+A");
+        EXPECT_EQ(live(), "-PT-");
+        user.press("Alt+I");
+        EXPECT_EQ(user.valueOf("School Name"), "Birch");
+        EXPECT_EQ(live(), "N--B");
+        user.press("Alt+N");
+        EXPECT_EQ(user.valueOf("School Name"), "");
+        user.type("1234010");
+        user.press("Tab");
+        EXPECT_EQ(live(), "N--B");
+        user.fill("School Name", "Alder");
+        user.press("Alt+N");
+        EXPECT_EQ(user.valueOf("School Name"), "Birch");
+        EXPECT_EQ(live(), "-PT-");
+    });
+}
+
 TEST_F(SetUpScreens, DeletingASchoolGoesBackOneOrToTheFirst) {
     store.schadd.replaceAll({{"1", "A"}, {"2", "B"}, {"3", "C"}, {"4", "D"}, {"5", "E"}});
     SchoolBrowser browser(store);

@@ -99,22 +99,57 @@ TEST_F(StudentScreens, BrowsingByBareKeysChangesNobody) {
 }
 
 TEST_F(StudentScreens, AValueThatIsRefusedOrCannotBeStoredLeavesTheStoredOne) {
-    const Student before = fetch(addPupil("Lee", 4012));
+    const Student before = fetch(add({.psid = 4012,
+                                      .lname = "Lee",
+                                      .fname = "Ann",
+                                      .grade = "3",
+                                      .refrd = true,
+                                      .refrd_d = {2025, 10, 1},
+                                      .l_update = {2026, 3, 1}}));
+    const std::vector<std::pair<std::string, std::function<void(User&)>>> ways{
+        {"Close", [](User& user) { user.press("Alt+C"); }},
+        {"Esc", [](User& user) { user.press("Esc"); }},
+        {"the close box", [](User& user) { user.clickCloseBox(); }}};
     runOnStudents([&](User& user) {
-        // A result's date outside its window would have the result removed by the next Update.
-        for (const auto& [field, typed, said] :
-             {std::tuple{"PS ID", "999", "1000 to 999999999999"},
-              {"Grade GPA", "401", "above 4.00"},
-              {"Aptitude Enter-> Date", "07012026", "01/01/2000 to 06/30/2026"},
-              {"Achievement 3 Date", "12311999", "01/01/2000 to 06/30/2026"},
-              {"Grade Date", "12312009", "01/01/2010 to 06/30/2026"},
-              {"Int Date", "07012026", "01/01/2010 to 06/30/2026"}}) {
+        // A result's date outside its window would have the result removed by the next Update. A
+        // DU to come would keep the student from every move to Left District, and a referral
+        // without its date is neither listed nor counted.
+        for (const auto& [field, typed, said, back] :
+             {std::tuple{"PS ID", "999", "1000 to 999999999999", "4012 is back in the field: "},
+              {"Grade GPA", "401", "above 4.00", "The field is empty again: "},
+              {"Aptitude Enter-> Date", "07012026", "01/01/2000 to 06/30/2026", "The field is "},
+              {"Achievement 3 Date", "12311999", "01/01/2000 to 06/30/2026", "The field is "},
+              {"Grade Date", "12312009", "01/01/2010 to 06/30/2026", "The field is "},
+              {"Int Date", "07012026", "01/01/2010 to 06/30/2026", "The field is "},
+              {"DU", "03162026", "later than today, 03/15/2026", "03/01/2026 is back in the "},
+              {"Referred Date", "", "marked referred", "10/01/2025 is back in the field: "}}) {
             user.fill(field, typed);
             user.press("Tab Alt+U");
             EXPECT_EQ(user.focused(), field);
             EXPECT_THAT(user.line(), HasSubstr(said));
-            user.press("Esc");
+            // Each way off the screen puts the stored value back, says so, and stays.
+            for (const auto& [way, take] : ways) {
+                user.fill(field, typed);
+                take(user);
+                ASSERT_THAT(user.title(), StartsWith("Student Data")) << field << ", " << way;
+                EXPECT_THAT(user.line(), AllOf(StartsWith(back), HasSubstr(said),
+                                               Not(HasSubstr("Esc takes back"))))
+                    << field << ", " << way;
+                EXPECT_EQ(user.focused(), field) << way;
+            }
         }
+        // Where the student is not referred, the date may go.
+        user.fill("Referred", "F");
+        user.fill("Referred Date", "");
+        user.press("Tab");
+        EXPECT_EQ(user.line(), "");
+        user.fill("Referred", "T");
+        user.fill("Referred Date", "10012025");
+        user.fill("DU", "03152026");
+        user.press("Tab");
+        EXPECT_EQ(user.line(), "");
+        user.fill("DU", "03012026");
+        user.press("Tab");
         makeFail("UPDATE ON gtdata");
         user.fill("First Name", "Bo");
         user.press("Tab");
@@ -251,10 +286,10 @@ TEST_F(StudentScreens, AScoreWhoseDateIsTypedAfterTheRefusalOutlivesReIndex) {
 TEST_F(StudentScreens, OnlyYesDeletes) {
     const RecordId id = addPupil("Lee");
     runOnStudents([&](User& user) {
-        user.press("d Esc d n d");
+        user.press("d Esc d n d Enter d");
         user.clickCloseBox();
         EXPECT_FALSE(fetch(id).deleted);
-        user.press("d Enter");
+        user.press("d y");
         EXPECT_TRUE(fetch(id).deleted);
         EXPECT_EQ(user.valueOf("Name (L,F)"), "");
     });

@@ -9,7 +9,10 @@
 namespace zarn {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 class Kit : public ScreenTest {
 protected:
@@ -139,11 +142,18 @@ TEST_F(Kit, OnlyTGoesOn) {
     }
 }
 
-TEST_F(Kit, TheDateOfDataIsTodayUnlessChanged) {
-    run(testdate, [](User& user) { user.type("08012025"), user.press("Enter"); });
+TEST_F(Kit, TheDateOfDataIsTodayUnlessChangedAndOnlyEnterGoesOn) {
+    bool goesOn = false;
+    const auto ask = [&](Context& context) { goesOn = testdate(context); };
+    run(ask, [](User& user) { user.type("08012025"), user.press("Enter"); });
     EXPECT_EQ(values.tstname_d, Date(2025, 8, 1));
-    run(testdate, [](User& user) { user.press("Esc"); });
-    EXPECT_EQ(values.tstname_d, today);
+    EXPECT_TRUE(goesOn);
+    for (const auto leave :
+         {+[](User& user) { user.press("Esc"); }, +[](User& user) { user.clickCloseBox(); }}) {
+        run(ask, leave);
+        EXPECT_EQ(values.tstname_d, today);
+        EXPECT_FALSE(goesOn);
+    }
 }
 
 TEST_F(Kit, TheDateOfDataIsNeverLeftEmptyImpossibleOrToCome) {
@@ -160,7 +170,8 @@ TEST_F(Kit, TheDateOfDataIsNeverLeftEmptyImpossibleOrToCome) {
             EXPECT_THAT(user.line(), HasSubstr(refusal));
             user.press("Esc");
             EXPECT_EQ(user.valueOf("Date"), today.text());
-            EXPECT_EQ(user.line(), "");
+            EXPECT_THAT(user.line(), AllOf(StartsWith(today.text() + " is back in the field: "),
+                                           HasSubstr(refusal), Not(HasSubstr("Esc"))));
             user.press("Enter");
             EXPECT_TRUE(user.isDone());
         });

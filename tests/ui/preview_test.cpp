@@ -5,9 +5,11 @@
 #include "ui/qt_text.h"
 #include "ui/report_heading.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 
 namespace zarn {
@@ -64,6 +66,27 @@ TEST_F(Preview, MakesOnlyThePagesThatAreTurnedTo) {
         EXPECT_TRUE(user.isDone());
     });
     EXPECT_THAT(made, ElementsAre(1, 2, 3, 2200, 2199, 700, 1));
+}
+
+// Scrolled down a page, every way of turning shows the new one from its heading.
+TEST_F(Preview, ATurnedPageShowsFromItsTop) {
+    runPreview([&](User& user) {
+        const auto scrolled = [&user] {
+            int value = -1;
+            user.look([&](QWidget& window) {
+                value = window.findChild<QAbstractScrollArea*>()->verticalScrollBar()->value();
+            });
+            return value;
+        };
+        user.press("+ + PgDown");
+        for (const char* turn :
+             {"PgDown", "PgUp", "End", "Home", "Alt+N", "Alt+I", "Alt+L", "Alt+F"}) {
+            user.press("Down Down Down");
+            ASSERT_GT(scrolled(), 0) << turn;
+            user.press(turn);
+            EXPECT_EQ(scrolled(), 0) << turn;
+        }
+    });
 }
 
 TEST_F(Preview, APageThatFailsIsBlankWithALine) {

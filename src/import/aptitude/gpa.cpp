@@ -1,6 +1,7 @@
 #include "import/aptitude/importers.h"
 #include "import/import_report.h"
 #include "print/list.h"
+#include "records/scores.h"
 #include "status/evaluation.h"
 #include "ui/preview.h"
 #include "ui/report_heading.h"
@@ -27,15 +28,15 @@ bool isDigits(std::string_view text) {
     return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The GPA that a cell holds, as it is stored: digits with at most one point, perhaps after a minus
-// that the scale then refuses. Zeros before it and a point after it are dropped, so that a GPA on
-// the scale loses nothing to the four places but its third and later decimals. Empty for a blank
-// cell; none for a cell that is no number, such as "3,9", "1e1" or "3.85abc", which would be read
-// as some other number.
-std::optional<Score> gpaIn(std::string_view cell) {
+// The GPA that a cell holds, whole: digits with at most one point, perhaps after a minus that the
+// scale then refuses. Zeros before it and a point after it are dropped, so that a GPA on the scale
+// loses nothing to the four places of its field but its third and later decimals. Empty for a
+// blank cell; none for a cell that is no number, such as "3,9", "1e1" or "3.85abc", which would be
+// read as some other number.
+std::optional<std::string> gpaIn(std::string_view cell) {
     std::string_view text = trimmed(cell);
     if (text.empty()) {
-        return Score();
+        return std::string();
     }
     const std::string_view sign = text.starts_with('-') ? "-" : "";
     text.remove_prefix(sign.size());
@@ -48,22 +49,21 @@ std::optional<Score> gpaIn(std::string_view cell) {
     while (whole.size() > 1 && whole.front() == '0') {
         whole.remove_prefix(1);
     }
-    return Score(std::string(sign) + std::string(whole) + (decimals.empty() ? "" : ".") +
-                 std::string(decimals));
+    return std::string(sign) + std::string(whole) + (decimals.empty() ? "" : ".") +
+           std::string(decimals);
 }
 
 // A GPA of 0 is none. One above 4.00, such as a percentage, would qualify the student by
-// dimension C, and the student screen would refuse it; one below 0 is a slip.
-bool isOnScale(const Score& gpa) {
-    const double value = numericValue(gpa);
-    return value > 0 && value <= 4;
+// dimension C; one below 0 is a slip. It is judged whole, before its field cuts 4.001 to 4.00.
+bool isOnScale(const std::string& gpa) {
+    return numericValue(gpa) > 0 && isOnGpaScale(gpa);
 }
 
 // Every student is evaluated once, with a row or without. A GPA that is no number or off the scale
 // leaves the earlier one, and its row is listed.
 void storeAverages(Batch& batch) {
     changeEveryStudent(batch, [&](Student& student, ImportRow* row) {
-        const std::optional<Score> gpa = row ? gpaIn(row->gpa) : std::nullopt;
+        const std::optional<std::string> gpa = row ? gpaIn(row->gpa) : std::nullopt;
         if (gpa && isOnScale(*gpa)) {
             student.pd_gr = *gpa;
             student.pd_g = row->grade;
@@ -85,7 +85,7 @@ std::string reasonFor(const ImportRow& row, Batch& batch, bool isFirstOfId) {
     if (!isFirstOfId) {
         return "ID repeated";
     }
-    const std::optional<Score> gpa = gpaIn(row.gpa);
+    const std::optional<std::string> gpa = gpaIn(row.gpa);
     if (!gpa) {
         return "Not a number";
     }
