@@ -27,8 +27,7 @@ EntryRules::Objection objectionToCutOff(Date today) {
         return std::get<Date>(value) <= today
                    ? std::string()
                    : "A date after today, " + today.text() +
-                         ", would move every student to Left District. Esc takes back what you "
-                         "typed.";
+                         ", would move every student to Left District." + std::string(takeBackHint);
     };
 }
 
