@@ -36,9 +36,15 @@ public:
             if (!objection.empty()) {
                 throw Failure(objection);
             }
-            const std::size_t changed = apply(change());
-            if (changed == 0) {
+            const auto [selected, changed] = apply(change());
+            if (selected == 0) {
                 throw Failure("No student matched: nothing was changed.", "");
+            }
+            if (changed == 0) {
+                throw Failure(counted(selected, "student") + " matched, and " +
+                                  (selected == 1 ? "held" : "each held") +
+                                  " that already: nothing was changed.",
+                              "");
             }
             okconfirm(context_, counted(changed, "student") + (changed == 1 ? " was" : " were") +
                                     " changed.");
@@ -59,10 +65,10 @@ protected:
     }
 
 private:
-    std::size_t apply(const MassChange& change) {
+    MassOutcome apply(const MassChange& change) {
         // An empty picker chooses no school, and so not the students without one either.
         if (range_.schoice.empty()) {
-            return 0;
+            return {};
         }
         return pleaseWait(context_,
                           [&] { return applyMassChange(context_.store, range_, change); });

@@ -49,15 +49,17 @@ void addAction(std::vector<MassAction>& actions, std::string_view text, MassChan
 
 } // namespace
 
-std::size_t applyMassChange(Store& store, const Range& range, const MassChange& massChange) {
-    std::size_t changed = 0;
+MassOutcome applyMassChange(Store& store, const Range& range, const MassChange& massChange) {
+    MassOutcome outcome;
     store.gtdata.changeAll(range, [&](Student& student) {
         if (massChange.selects(student)) {
+            const Student before = student;
             massChange.change(student);
-            ++changed;
+            ++outcome.selected;
+            outcome.changed += student == before ? 0 : 1;
         }
     });
-    return changed;
+    return outcome;
 }
 
 std::vector<MassAction> servingActions(const ProgramValues& values) {

@@ -13,8 +13,15 @@ struct MassChange {
     StudentTable::Change change;
 };
 
-/// Changes each selected student once, in one transaction, and tells how many that was.
-std::size_t applyMassChange(Store& store, const Range& range, const MassChange& massChange);
+/// How many students a mass change selected, and how many of them it changed: a student who
+/// already held what it gives is selected but not changed.
+struct MassOutcome {
+    std::size_t selected = 0;
+    std::size_t changed = 0;
+};
+
+/// Changes each selected student once, in one transaction.
+MassOutcome applyMassChange(Store& store, const Range& range, const MassChange& massChange);
 
 /// An item of an "Action" picker.
 struct MassAction {

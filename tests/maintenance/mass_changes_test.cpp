@@ -90,7 +90,11 @@ TEST_F(MassChanges, TheStrengthScreenStartsOnTheFirstSchoolAndChangesTheServed) 
         user.pick("Strength", "M");
         user.press("Alt+C Enter");
         EXPECT_EQ(fetch(served).gtmodel, "M Math");
-        user.press("2 Alt+C Enter 3");
+        user.press("2");
+        user.pick("Strength", "M");
+        user.press("Alt+C");
+        EXPECT_EQ(user.line(), "1 student matched, and held that already: nothing was changed.");
+        user.press("Esc 2 Alt+C Enter 3");
         EXPECT_EQ(user.valueOf("School"), "12-34-010 Alder Elementary");
         user.press("Esc");
 
