@@ -83,7 +83,7 @@ std::optional<LoggedImport> earlierRun(const Store& store, Date today) {
 
 std::string whenItRan(const LoggedImport& run) {
     const std::string year = std::string(trimmed(run.howmatched));
-    return "End of Year already ran this school year, on " + run.importdate.text() +
+    return "End of Year already ran on " + run.importdate.text() +
            (year.empty() ? "" : ", and closed the Form A year " + year) + ".";
 }
 
@@ -98,7 +98,10 @@ bool confirmSecondRun(Context& context, const LoggedImport& run) {
               "year again.");
     body.note("It deletes the new grade 12, and removes for good the students whom the first run "
               "deleted.");
-    body.note("If the first run was a mistake, restore its year-end file instead.", Tone::Hint);
+    body.note(
+        "If the first run was a mistake, restore its year-end file instead, and set the Form A "
+        "year back with 4 5.",
+        Tone::Hint);
     body.gap();
     return prompt.askYes("Run End of Year a second time (Y/N)", "N");
 }

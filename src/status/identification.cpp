@@ -102,9 +102,7 @@ bool meetsDimensionC(Student& student) {
 
 void identify(Student& student, std::string_view status, const ProgramValues& values) {
     student.gtstatus = status;
-    // Case counts: "yes" and a lone "Y" are not a "Yes".
-    const bool servedNow = values.serve.beginsWith("Yes") || values.serve.beginsWith("N/A");
-    student.gtserve = servedNow ? "Yes" : "No-NextYear";
+    student.gtserve = servingOnIdentification(values);
     student.zarn_date = values.gtdate_d;
     student.aform = values.aform;
 }
@@ -160,6 +158,12 @@ void judge(Student& student, const ProgramValues& values) {
     } else {
         leaveUnidentified(student, a ? "A" : b ? "B" : c ? "C" : "", values.today);
     }
+}
+
+std::string_view servingOnIdentification(const ProgramValues& values) {
+    // Case counts: "yes" and a lone "Y" are not a "Yes"; the date screen stores none of them.
+    const bool servedNow = values.serve.beginsWith("Yes") || values.serve.beginsWith("N/A");
+    return servedNow ? "Yes" : "No-NextYear";
 }
 
 const AchievementResult* qualifyingStateTest(const Student& student, const ProgramValues& values) {

@@ -12,6 +12,10 @@ namespace zarn {
 /// Every result on the record lies inside its window.
 void judge(Student& student, const ProgramValues& values);
 
+/// The serving code of a student whom the import with this serve answer identifies: "Yes" for an
+/// answer that begins "Yes" or "N/A", as the date screen stores them, else "No-NextYear".
+std::string_view servingOnIdentification(const ProgramValues& values);
+
 /// The first recent state-test result that meets its cut, if any.
 const AchievementResult* qualifyingStateTest(const Student& student, const ProgramValues& values);
 

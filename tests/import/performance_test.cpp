@@ -173,7 +173,7 @@ TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
     const RecordId gifted = add({.psid = 4, .grade = "3", .gtstatus = "GT-96"});
     const RecordId unchanged = add({.psid = 5, .grade = "3", .ptp = {"9", "8", "3", earlier}});
     add({.psid = 6, .grade = "6"});
-    values.serve = "yes";
+    values.serve = "N/A";
     import(ptaimport, file("1,A,,,3,9,8,Y,A,CogAT,0,95,,90,2,20241020,1\n"
                            "2,B,,,5,9,20,Y,,MAP,,96,80,,4,10/20/2024,1\n"
                            "3,C,,,3,18,8,\" Y\"\n4,D,,,3,9,8,Y,B\n5,E,,,3,9,8,Y,B\n"
@@ -192,7 +192,7 @@ TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
               std::tuple("GT-BC", "PTA Int", "20", "MAP", "96", "80", "4"));
 
     EXPECT_EQ(fetch(byScores).gtstatus, "GT-AC");
-    EXPECT_EQ(fetch(byScores).gtserve, "No-NextYear");
+    EXPECT_EQ(fetch(byScores).gtserve, "Yes");
     EXPECT_EQ(fetch(gifted).gtstatus, "GT-96");
     EXPECT_EQ(fetch(gifted).ptp.verbal, "9");
     EXPECT_EQ(fetch(unchanged).gtstatus, "No");

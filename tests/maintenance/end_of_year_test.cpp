@@ -102,7 +102,7 @@ TEST_F(EndOfYear, ASecondRunInOneSchoolYearTakesASecondAnswer) {
     });
     const std::vector<Student> once = everyone();
     const std::string ran =
-        "End of Year already ran this school year, on 03/15/2026, and closed the Form A year 2026.";
+        "End of Year already ran on 03/15/2026, and closed the Form A year 2026.";
     for (const char* keeps : {"Esc", "Enter", "n Enter"}) {
         run(eoy, [&](User& user) {
             EXPECT_THAT(user.text(), HasSubstr(ran));

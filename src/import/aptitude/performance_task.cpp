@@ -2,7 +2,6 @@
 #include "import/aptitude/importers.h"
 #include "import/aptitude/task_correction.h"
 #include "import/batch.h"
-#include "import/date_screen.h"
 #include "import/import_report.h"
 #include "status/evaluation.h"
 #include "status/identification.h"
@@ -72,7 +71,7 @@ void qualifyByAchievement(Student& student, const ImportRow& row) {
 void qualifyDirectly(Student& student, const ImportRow& row, const ProgramValues& values) {
     student.aform = values.aform;
     student.zarn_date = values.gtdate_d;
-    student.gtserve = serveAnswer(values.serve) == "Yes" ? "Yes" : "No-NextYear";
+    student.gtserve = servingOnIdentification(values);
     if (row.qdim.beginsWith("A")) {
         qualifyByAptitude(student, row);
     } else {
