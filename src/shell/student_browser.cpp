@@ -12,6 +12,9 @@ std::optional<RecordId> firstOf(const std::vector<RecordId>& ids) {
     return ids.empty() ? std::nullopt : std::optional(ids.front());
 }
 
+// The referral, among the rows that a student can't be left without.
+constexpr std::string_view referral = "The referral";
+
 // A row of results as the screen names it, with the fields that an evaluation asks of it before it
 // keeps it, and the window within which it keeps it.
 struct ScoredRow {
@@ -81,6 +84,9 @@ std::optional<UnkeptResult> unkeptResult(Student& student, bool showsColumnG) {
             return unkept;
         }
     }
+    if (student.refrd && student.refrd_d.empty()) {
+        return UnkeptResult{std::string(referral), "date", student.refrd_d};
+    }
     return std::nullopt;
 }
 
@@ -112,6 +118,10 @@ std::string objectionToChange(Student& before, Student& after, bool showsColumnG
 }
 
 std::string UnkeptResult::why() const {
+    if (row == referral) {
+        return "The student is marked referred but the referral has no date, and the referral "
+               "list and Form A count a referral by its date. Enter it, or set Referred to F.";
+    }
     return row + " holds a score but no " + std::string(lack) +
            ", and an evaluation would remove it. Enter it, or empty the row.";
 }

@@ -18,7 +18,8 @@ RecordId addStudent(Store& store, Date today);
 std::string ageText(Date dob, Date today);
 
 /// A result that holds a score but lacks its date or its test name, which the next evaluation
-/// would remove. The student is neither evaluated nor left while one is on the screen.
+/// would remove; or a referral without its date, which the referral list and Form A would not
+/// count. The student is neither evaluated nor left while one is on the screen.
 struct UnkeptResult {
     std::string row;       ///< as the screen names it, "Aptitude row Enter->"
     std::string_view lack; ///< "date" or "test name"

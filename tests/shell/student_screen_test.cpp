@@ -143,7 +143,15 @@ TEST_F(StudentScreens, AValueThatIsRefusedOrCannotBeStoredLeavesTheStoredOne) {
         user.fill("Referred Date", "");
         user.press("Tab");
         EXPECT_EQ(user.line(), "");
+        // Marked referred again without its date, the student is held as by every way off.
         user.fill("Referred", "T");
+        for (const char* keys : {"Alt+C", "Alt+N", "Alt+U"}) {
+            user.press(keys);
+            ASSERT_THAT(user.title(), StartsWith("Student Data")) << keys;
+            EXPECT_THAT(user.line(), HasSubstr("marked referred but the referral has no date"))
+                << keys;
+            EXPECT_EQ(user.focused(), "Referred Date") << keys;
+        }
         user.fill("Referred Date", "10012025");
         user.fill("DU", "03152026");
         user.press("Tab");
