@@ -1,5 +1,7 @@
 #include "exchange/roster_file.h"
 
+#include "exchange/exchange_menu.h"
+
 namespace zarn {
 namespace {
 
@@ -88,19 +90,21 @@ Fields<RosterRow> RosterRow::fields() {
 Roster loadRoster(const Path& file, Separator form, Date dateOfData) {
     Roster roster{form, LoadedRows(RosterRow::fields())};
     const Fields<RosterRow> columns = fileColumns(form);
-    readDistrictFile(file, form, idColumns(columns), columns, roster.rows,
-                     [&](const DelimitedLine& line) {
-                         RosterRow row = recordOf(line, columns);
-                         if (!isWanted(row, form)) {
-                             return;
-                         }
-                         row.l_update = dateOfData;
-                         row.sch_code = threeDigits(row.sch_code);
-                         if (form == Separator::Tab) {
-                             translateCodes(row);
-                         }
-                         roster.rows.add(row);
-                     });
+    readDistrictFile(
+        file, form, idColumns(columns), columns, roster.rows,
+        [&](const DelimitedLine& line) {
+            RosterRow row = recordOf(line, columns);
+            if (!isWanted(row, form)) {
+                return;
+            }
+            row.l_update = dateOfData;
+            row.sch_code = threeDigits(row.sch_code);
+            if (form == Separator::Tab) {
+                translateCodes(row);
+            }
+            roster.rows.add(row);
+        },
+        form == Separator::Tab ? commaRosterItem.named() : tabRosterItem.named());
     return roster;
 }
 

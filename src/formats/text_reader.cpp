@@ -154,10 +154,15 @@ std::string_view formName(Separator separator) {
                                          : "a tab-delimited text file";
 }
 
-Failure inOtherForm(const Path& file, Separator expected) {
-    return fileFailure(file, std::string(expected == Separator::Comma ? "has tabs" : "has commas") +
-                                 " between its columns; this import reads " +
-                                 std::string(formName(expected)) + ".");
+Failure inOtherForm(const Path& file, Separator expected, std::string_view otherFormReader) {
+    std::string problem = std::string(expected == Separator::Comma ? "has tabs" : "has commas") +
+                          " between its columns; this import reads " +
+                          std::string(formName(expected));
+    if (!otherFormReader.empty()) {
+        problem += ", and " + std::string(otherFormReader) + " " +
+                   std::string(formName(otherThan(expected)));
+    }
+    return fileFailure(file, problem + ".");
 }
 
 bool holdsDigit(std::string_view text) {
@@ -202,10 +207,11 @@ std::optional<std::string_view> otherSeparatorsIn(std::string_view value, Separa
 } // namespace
 
 void readDelimited(const Path& file, Separator separator,
-                   const std::function<void(const DelimitedLine&)>& visit, OtherForm otherForm) {
+                   const std::function<void(const DelimitedLine&)>& visit, OtherForm otherForm,
+                   std::string_view otherFormReader) {
     if (isInOtherForm(file, separator)) {
         if (otherForm == OtherForm::Refused) {
-            throw inOtherForm(file, separator);
+            throw inOtherForm(file, separator, otherFormReader);
         }
         separator = otherThan(separator);
     }
@@ -256,7 +262,7 @@ IdCells::Kind IdCells::kindOf(const DelimitedLine& line) {
     return Kind::Read;
 }
 
-void IdCells::requireAnId() const {
+void IdCells::requireAnId(std::string_view whatItIs) const {
     if (heldAnId_) {
         return;
     }
@@ -274,6 +280,9 @@ void IdCells::requireAnId() const {
             problem += ": line " + std::to_string(line) + " holds \"" +
                        std::string(left(value, shownCharacters)) + "\" there";
         }
+    }
+    if (!whatItIs.empty()) {
+        problem += "; " + std::string(whatItIs);
     }
     throw fileFailure(file_, problem + ".");
 }

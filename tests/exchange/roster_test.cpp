@@ -170,10 +170,12 @@ TEST_F(RosterImport, AFileOfTheOtherFormIsRefusedAndChangesNobody) {
         {"roster.txt", Separator::Comma},
     };
     for (const auto& [name, form] : cases) {
-        const std::string why = form == Separator::Tab
-                                    ? "has commas between its columns; this import reads a "
-                                      "tab-delimited text file."
-                                    : "has tabs between its columns; this import reads a CSV file";
+        const std::string why =
+            form == Separator::Tab
+                ? "has commas between its columns; this import reads a tab-delimited text file, "
+                  "and 3 5 2 PS Demographic Comma Delimited a CSV file (comma delimited)."
+                : "has tabs between its columns; this import reads a CSV file (comma delimited), "
+                  "and 3 2 Import Demographic (ZARN01) a tab-delimited text file.";
         EXPECT_THAT(failureOf([&, &name = name, form = form] {
                         import(contentsOf(projectFile("examples/" + name)), form);
                     }),
@@ -192,7 +194,8 @@ TEST_F(RosterImport, AFileWithoutAnIdWhereTheRosterHasOneIsRefused) {
         {commaRosterInTabs, Separator::Tab,
          "has no row with a State ID in column 4: line 1 holds \"Zamora\" there."},
         {contentsOf(projectFile("examples/performance-task.csv")), Separator::Comma,
-         "has no row with a State ID in column 3: line 2 holds \"Millbrook\" there."},
+         "has no row with a State ID in column 3: line 2 holds \"Millbrook\" there; its titles "
+         "are those of the state's task results, which 3 1 3 2 Performance Task reads."},
     };
     for (const auto& [text, form, why] : cases) {
         EXPECT_THAT(failureOf([&, &text = text, form = form] { import(text, form); }),

@@ -56,7 +56,7 @@ TEST_F(SpecialImports, AReferralSetsFlagDateSourceAndNominator) {
                                               "+1002\tBo\tKim\t3\tAlder\tS\tSigned\n"));
         EXPECT_THAT(user.gridRows(),
                     ElementsAre(Row{"1002", "Kim", "Bo", "3", "x", "", ""}, testing::_, testing::_,
-                                Row{"0", "Kim", "Bo", "3", "S", "Signed", "Not an ID"}));
+                                Row{"", "Kim", "Bo", "3", "S", "Signed", "Not an ID"}));
         user.press("Esc T Enter");
     });
     first.refrd = second.refrd = true;
@@ -126,6 +126,9 @@ TEST_F(SpecialImports, AFileWhoseRowsHoldNoIdWhereItBelongsIsRefused) {
         {referralFile(), resaved("academic-referrals.txt", '\t', ";"), semicolons + "a tab-deli"},
         {wildCardFile(), "PS ID\tLN\n\"Goodwin\"\t100073\t5\tM1\n",
          "has no row with a PowerSchool ID in column 1: line 2 holds \"Goodwin\" there."},
+        {brannockFile(), contentsOf(projectFile("examples/performance-task.csv")),
+         "line 2 holds \"SP26\" there; its titles are those of the state's task results, which "
+         "3 1 3 2 Performance Task reads."},
     };
     Student kept{.psid = 100073, .stateid = 7004530242, .gtflag = "K1"};
     kept.id = add(kept);
