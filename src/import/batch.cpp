@@ -80,9 +80,9 @@ void logImport(Batch& batch) {
 // Why a row that the import would read but for its grade is listed, not read.
 std::string_view gradeProblem(const ImportRow& row) {
     if (row.gradeIsText) {
-        return "Not a grade";
+        return notAGrade;
     }
-    return row.grade.empty() ? "No grade" : "";
+    return row.grade.empty() ? noGrade : "";
 }
 
 bool holdsScore(const ImportRow& row) {
