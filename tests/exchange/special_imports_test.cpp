@@ -40,6 +40,27 @@ TEST_F(SpecialImports, OnlyAnApCourseOfAGiftedStudentEndsServing) {
     }
 }
 
+// The import has no list, so the line under the menu counts the rows that it could not read.
+TEST_F(SpecialImports, AnApRowWithoutAnIdIsPassedOverAndCounted) {
+    Student gifted{.psid = 7, .gtstatus = "GT-AB", .gtserve = "Yes"};
+    gifted.id = add(gifted);
+    const std::pair<std::string, std::string> cases[] = {
+        {"7\t307000AW\n", ""},
+        {"Lee, Ann\t307000AW\n7\t307000AW\n",
+         "1 row was passed over because the PowerSchool ID cell holds no ID."},
+        {"PSID\tCourse\n7;307000AW\n7\t307000AW\n7 A\t307000AW\n",
+         "2 rows were passed over because the PowerSchool ID cell holds no ID."},
+    };
+    for (const auto& [text, line] : cases) {
+        store.gtdata.change(gifted.id, [](Student& student) { student.gtserve = "Yes"; });
+        run(apstatusps, [&, &text = text, &line = line](User& user) {
+            user.chooseFile(folder.write("ap.txt", text));
+            EXPECT_EQ(user.line(), line);
+        });
+        EXPECT_EQ(fetch(gifted.id).gtserve, "No-APStudent") << text;
+    }
+}
+
 TEST_F(SpecialImports, AReferralSetsFlagDateSourceAndNominator) {
     Student first{.psid = 1001, .lname = "Lee", .refpmr = "Teacher", .refnam = "Old"};
     Student second = first;
