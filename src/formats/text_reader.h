@@ -44,6 +44,9 @@ void readDelimited(const Path& file, Separator separator,
                    const std::function<void(const DelimitedLine&)>& visit,
                    OtherForm otherForm = OtherForm::Refused, std::string_view otherFormReader = {});
 
+/// The number of cells on the file's first row, were it cut at `separator`; 0 for an empty file.
+std::size_t cellsOfFirstRow(const Path& file, Separator separator);
+
 /// A column of student IDs in a delimited file whose columns stand in their places.
 struct IdColumn {
     std::size_t position;
@@ -83,6 +86,8 @@ private:
     std::vector<IdColumn> columns_;
     bool heldAnId_ = false;
     std::optional<Unread> firstUnread_;
+    /// Of the first line that the separator did not cut, which may begin with a letter.
+    std::optional<std::string_view> uncutSeparators_;
 };
 
 /// The reason that the lists give for an unread row.
