@@ -53,6 +53,16 @@ std::vector<IdColumn> idColumns(const Fields<RosterRow>& columns) {
     return ids;
 }
 
+// The item that reads the file, where it is a roster of the other form: one of this form's
+// columns saved with the other separator is read by neither.
+std::string otherFormReader(const Path& file, Separator form) {
+    const Separator other = form == Separator::Tab ? Separator::Comma : Separator::Tab;
+    if (cellsOfFirstRow(file, other) != fileColumns(other).size()) {
+        return {};
+    }
+    return (other == Separator::Tab ? tabRosterItem : commaRosterItem).named();
+}
+
 } // namespace
 
 Fields<RosterRow> RosterRow::fields() {
@@ -104,7 +114,7 @@ Roster loadRoster(const Path& file, Separator form, Date dateOfData) {
             }
             roster.rows.add(row);
         },
-        form == Separator::Tab ? commaRosterItem.named() : tabRosterItem.named());
+        otherFormReader(file, form));
     return roster;
 }
 
