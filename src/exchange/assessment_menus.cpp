@@ -5,6 +5,9 @@
 #include "ui/menu.h"
 
 namespace zarn {
+
+const ItemPath performanceTaskItem{"3 1 3 2", "Performance Task"};
+
 namespace {
 
 using Action = std::function<void(Context&)>;
@@ -201,7 +204,7 @@ Action AchieveMenu() {
 
 Action PerformanceMenu() {
     return menu("Import Performance Results",
-                {{"1. GPA", gpah}, {"2. Performance Task", ptaimport}},
+                {{"1. GPA", gpah}, {performanceTaskItem.inMenu(), ptaimport}},
                 {"GPA -> Delimited Tab Text:", "StudentID - FN - LN - Grade - School - GPA", "",
                  "(GPA should ONLY be derived from the previous year final grades",
                  "of ELA, Math, Science, Social Studies, and, if available,",

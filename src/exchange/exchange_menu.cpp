@@ -9,6 +9,10 @@
 #include "ui/menu.h"
 
 namespace zarn {
+
+const ItemPath tabRosterItem{"3 2", "Import Demographic (ZARN01)"};
+const ItemPath commaRosterItem{"3 5 2", "PS Demographic Comma Delimited"};
+
 namespace {
 
 void ImportSpecials(Context& context) {
@@ -17,7 +21,7 @@ void ImportSpecials(Context& context) {
         .items =
             {
                 {"1. Academic Referral - Tab Delimited", arexceld2},
-                {"2. PS Demographic Comma Delimited", sasistateidcomma},
+                {commaRosterItem.inMenu(), sasistateidcomma},
                 {"3. Brannock", brannock},
                 {"4. Import Wild Card - Tab Delimited", wildcardimport},
             },
@@ -57,7 +61,7 @@ void exptmenu(Context& context) {
         .items =
             {
                 {"1. Import Assessment Results", import01},
-                {"2. Import Demographic (ZARN01)", pszarn01},
+                {tabRosterItem.inMenu(), pszarn01},
                 {"3. Import AP Data", apstatusps},
                 {"4. Import Artistic Data", artimport},
                 {"5. Import Specials", ImportSpecials},

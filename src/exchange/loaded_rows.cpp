@@ -1,5 +1,9 @@
 #include "exchange/loaded_rows.h"
 
+#include "exchange/assessment_menus.h"
+#include "import/aptitude/importers.h"
+#include "import/importer.h"
+
 namespace zarn {
 
 Value cellValue(std::string_view cell, const Column& column) {
@@ -10,6 +14,14 @@ Value cellValue(std::string_view cell, const Column& column) {
         return std::min(wholeNumber(cell), eighteenNines);
     }
     return toValue(column.width <= widestCode ? trimmed(cell) : cell, column.type);
+}
+
+std::string fileTitledBy(const DelimitedLine& titles) {
+    if (holdsNeededTitles(ptaimport.family.layout, titles.cells)) {
+        return "its titles are those of the state's task results, which " +
+               performanceTaskItem.named() + " reads";
+    }
+    return {};
 }
 
 std::vector<GridColumn> gridColumns(const std::vector<Column>& columns) {

@@ -97,19 +97,29 @@ private:
     std::vector<std::pair<std::string, std::string_view>> unread_; ///< each with its reason
 };
 
+/// Which file a line of titles begins, and which item reads it, where that is a file that an item
+/// reads by its titles; empty for any other line.
+std::string fileTitledBy(const DelimitedLine& titles);
+
 /// Reads a district file whose columns stand in their places, and hands `visit` each row that is
 /// read. A line of headings is passed over. A row whose ID cells do not hold IDs is kept apart in
 /// `rows`, as a record of `columns` without its IDs; a file without a row that holds one is
-/// refused.
+/// refused, naming the item that reads it where its titles tell. `otherFormReader` is the item
+/// that reads such a file with the other separator, if there is one.
 template <class Record>
 void readDistrictFile(const Path& file, Separator separator, const std::vector<IdColumn>& ids,
                       const Fields<Record>& columns, LoadedRows<Record>& rows,
-                      const std::function<void(const DelimitedLine&)>& visit) {
+                      const std::function<void(const DelimitedLine&)>& visit,
+                      std::string_view otherFormReader = {}) {
     IdCells idCells(file, separator, ids);
     std::vector<std::string_view> withoutIds;
-    readDelimited(file, separator, [&](const DelimitedLine& line) {
+    std::string whatItIs;
+    const auto read = [&](const DelimitedLine& line) {
         switch (idCells.kindOf(line)) {
         case IdCells::Kind::Heading:
+            if (line.number == 1) {
+                whatItIs = fileTitledBy(line);
+            }
             return;
         case IdCells::Kind::Read:
             visit(line);
@@ -124,14 +134,15 @@ void readDistrictFile(const Path& file, Separator separator, const std::vector<I
             rows.addUnread(recordOf(DelimitedLine{line.number, withoutIds}, columns), unreadRow);
             return;
         }
-    });
-    idCells.requireAnId();
+    };
+    readDelimited(file, separator, read, OtherForm::Refused, otherFormReader);
+    idCells.requireAnId(whatItIs);
 }
 
 std::vector<GridColumn> gridColumns(const std::vector<Column>& columns);
 
-/// A read-only grid of `rows`, which must outlive it, with the unread rows last. The names of
-/// `shown` are its headings.
+/// A read-only grid of `rows`, which must outlive it, with the unread rows last, their IDs empty.
+/// The names of `shown` are its headings.
 template <class Record>
 Grid reviewGrid(std::string_view title, const LoadedRows<Record>& rows,
                 const Fields<Record>& shown) {
@@ -141,7 +152,13 @@ Grid reviewGrid(std::string_view title, const LoadedRows<Record>& rows,
         const Record record = isRead ? rows[row] : rows.unread(row - rows.size());
         Row cells;
         for (const Field<Record>& field : shown) {
-            cells.push_back(toText(field.get(record)));
+            std::string cell = toText(field.get(record));
+            // The IDs of an unread row were left out of it, and its other cells hold little: a
+            // number there shows nothing rather than 0.
+            if (!isRead && field.type == FieldType::Number && cell == "0") {
+                cell.clear();
+            }
+            cells.push_back(std::move(cell));
         }
         if (showsReasons) {
             cells.emplace_back(isRead ? "" : rows.reasonUnread(row - rows.size()));

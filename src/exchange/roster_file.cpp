@@ -1,5 +1,7 @@
 #include "exchange/roster_file.h"
 
+#include "exchange/exchange_menu.h"
+
 namespace zarn {
 namespace {
 
@@ -51,6 +53,16 @@ std::vector<IdColumn> idColumns(const Fields<RosterRow>& columns) {
     return ids;
 }
 
+// The item that reads the file, where it is a roster of the other form: one of this form's
+// columns saved with the other separator is read by neither.
+std::string otherFormReader(const Path& file, Separator form) {
+    const Separator other = form == Separator::Tab ? Separator::Comma : Separator::Tab;
+    if (cellsOfFirstRow(file, other) != fileColumns(other).size()) {
+        return {};
+    }
+    return (other == Separator::Tab ? tabRosterItem : commaRosterItem).named();
+}
+
 } // namespace
 
 Fields<RosterRow> RosterRow::fields() {
@@ -88,19 +100,21 @@ Fields<RosterRow> RosterRow::fields() {
 Roster loadRoster(const Path& file, Separator form, Date dateOfData) {
     Roster roster{form, LoadedRows(RosterRow::fields())};
     const Fields<RosterRow> columns = fileColumns(form);
-    readDistrictFile(file, form, idColumns(columns), columns, roster.rows,
-                     [&](const DelimitedLine& line) {
-                         RosterRow row = recordOf(line, columns);
-                         if (!isWanted(row, form)) {
-                             return;
-                         }
-                         row.l_update = dateOfData;
-                         row.sch_code = threeDigits(row.sch_code);
-                         if (form == Separator::Tab) {
-                             translateCodes(row);
-                         }
-                         roster.rows.add(row);
-                     });
+    readDistrictFile(
+        file, form, idColumns(columns), columns, roster.rows,
+        [&](const DelimitedLine& line) {
+            RosterRow row = recordOf(line, columns);
+            if (!isWanted(row, form)) {
+                return;
+            }
+            row.l_update = dateOfData;
+            row.sch_code = threeDigits(row.sch_code);
+            if (form == Separator::Tab) {
+                translateCodes(row);
+            }
+            roster.rows.add(row);
+        },
+        otherFormReader(file, form));
     return roster;
 }
 

@@ -122,16 +122,20 @@ void applySpecialFile(Store& store, const ProgramValues& values, const SpecialFi
     });
 }
 
-void applyApCourses(Store& store, const Path& file) {
+std::size_t applyApCourses(Store& store, const Path& file) {
     const auto stopServing = [](Student& student) {
         if (student.isGifted()) {
             student.gtserve = "No-APStudent";
         }
     };
     IdCells ids(file, Separator::Tab, {{1, "PowerSchool ID"}});
+    std::size_t unread = 0;
     store.transaction([&] {
+        unread = 0;
         readDelimited(file, Separator::Tab, [&](const DelimitedLine& line) {
-            if (ids.kindOf(line) != IdCells::Kind::Read || !isApCourse(line.cell(2))) {
+            const IdCells::Kind kind = ids.kindOf(line);
+            unread += kind == IdCells::Kind::Unread ? 1 : 0;
+            if (kind != IdCells::Kind::Read || !isApCourse(line.cell(2))) {
                 return;
             }
             if (const auto id = store.gtdata.find(Key::PowerSchoolId, wholeNumber(line.cell(1)))) {
@@ -140,6 +144,7 @@ void applyApCourses(Store& store, const Path& file) {
         });
         ids.requireAnId();
     });
+    return unread;
 }
 
 } // namespace zarn

@@ -35,7 +35,7 @@ void applySpecialFile(Store& store, const ProgramValues& values, const SpecialFi
                       const LoadedRows<Student>& rows);
 
 /// Marks each gifted student whom the file lists with an AP course "No-APStudent". A row whose ID
-/// is not read is passed over.
-void applyApCourses(Store& store, const Path& file);
+/// is not read is passed over; their number is returned.
+std::size_t applyApCourses(Store& store, const Path& file);
 
 } // namespace zarn

@@ -3,6 +3,7 @@
 #include "exchange/special_files.h"
 #include "import/review.h"
 #include "ui/file_dialogs.h"
+#include "ui/frame.h"
 #include "ui/prompts.h"
 #include "ui/wait_window.h"
 
@@ -30,7 +31,12 @@ void importSpecialFile(Context& context, const SpecialFile& kind) {
 
 void apstatusps(Context& context) {
     if (const std::optional<Path> file = chooseFileToOpen(context)) {
-        pleaseWait(context, [&] { applyApCourses(context.store, *file); });
+        const std::size_t unread =
+            pleaseWait(context, [&] { return applyApCourses(context.store, *file); });
+        if (unread != 0) {
+            context.frame.say((unread == 1 ? "1 row was" : std::to_string(unread) + " rows were") +
+                              " passed over because the PowerSchool ID cell holds no ID.");
+        }
     }
 }
 

@@ -154,10 +154,15 @@ std::string_view formName(Separator separator) {
                                          : "a tab-delimited text file";
 }
 
-Failure inOtherForm(const Path& file, Separator expected) {
-    return fileFailure(file, std::string(expected == Separator::Comma ? "has tabs" : "has commas") +
-                                 " between its columns; this import reads " +
-                                 std::string(formName(expected)) + ".");
+Failure inOtherForm(const Path& file, Separator expected, std::string_view otherFormReader) {
+    std::string problem = std::string(expected == Separator::Comma ? "has tabs" : "has commas") +
+                          " between its columns; this import reads " +
+                          std::string(formName(expected));
+    if (!otherFormReader.empty()) {
+        problem += ", and " + std::string(otherFormReader) + " " +
+                   std::string(formName(otherThan(expected)));
+    }
+    return fileFailure(file, problem + ".");
 }
 
 bool holdsDigit(std::string_view text) {
@@ -202,10 +207,11 @@ std::optional<std::string_view> otherSeparatorsIn(std::string_view value, Separa
 } // namespace
 
 void readDelimited(const Path& file, Separator separator,
-                   const std::function<void(const DelimitedLine&)>& visit, OtherForm otherForm) {
+                   const std::function<void(const DelimitedLine&)>& visit, OtherForm otherForm,
+                   std::string_view otherFormReader) {
     if (isInOtherForm(file, separator)) {
         if (otherForm == OtherForm::Refused) {
-            throw inOtherForm(file, separator);
+            throw inOtherForm(file, separator, otherFormReader);
         }
         separator = otherThan(separator);
     }
@@ -213,6 +219,12 @@ void readDelimited(const Path& file, Separator separator,
     while (const auto row = rows.next()) {
         visit(*row);
     }
+}
+
+std::size_t cellsOfFirstRow(const Path& file, Separator separator) {
+    RowSplitter rows(file, separator);
+    const std::optional<DelimitedLine> row = rows.next();
+    return row ? row->cells.size() : 0;
 }
 
 FixedLine::FixedLine(std::size_t lineNumber, std::string_view text)
@@ -238,6 +250,9 @@ IdCells::IdCells(const Path& file, Separator separator, std::vector<IdColumn> co
     : file_(file), separator_(separator), columns_(std::move(columns)) {}
 
 IdCells::Kind IdCells::kindOf(const DelimitedLine& line) {
+    if (!uncutSeparators_ && line.cells.size() == 1) {
+        uncutSeparators_ = otherSeparatorsIn(bareValue(line.cells.front()), separator_);
+    }
     if (std::ranges::none_of(line.cells, beginsWithDigit)) {
         return Kind::Heading;
     }
@@ -256,24 +271,27 @@ IdCells::Kind IdCells::kindOf(const DelimitedLine& line) {
     return Kind::Read;
 }
 
-void IdCells::requireAnId() const {
+void IdCells::requireAnId(std::string_view whatItIs) const {
     if (heldAnId_) {
         return;
     }
     const IdColumn& column = firstUnread_ ? firstUnread_->column : columns_.front();
     std::string problem = "has no row with a " + std::string(column.name) + " in column " +
                           std::to_string(column.position);
-    if (firstUnread_) {
-        const auto& [line, _, value] = *firstUnread_;
-        if (const auto separators = otherSeparatorsIn(value, separator_)) {
-            problem += ": its lines have " + std::string(*separators) +
-                       " between their columns, and this import reads " +
-                       std::string(formName(separator_));
-        } else {
-            constexpr std::size_t shownCharacters = 30;
-            problem += ": line " + std::to_string(line) + " holds \"" +
-                       std::string(left(value, shownCharacters)) + "\" there";
-        }
+    // A line that was not cut may have left the ID's cell empty, or be taken for headings.
+    const std::optional<std::string_view> separators =
+        firstUnread_ ? otherSeparatorsIn(firstUnread_->value, separator_) : uncutSeparators_;
+    if (separators) {
+        problem += ": its lines have " + std::string(*separators) +
+                   " between their columns, and this import reads " +
+                   std::string(formName(separator_));
+    } else if (firstUnread_) {
+        constexpr std::size_t shownCharacters = 30;
+        problem += ": line " + std::to_string(firstUnread_->line) + " holds \"" +
+                   std::string(left(firstUnread_->value, shownCharacters)) + "\" there";
+    }
+    if (!whatItIs.empty()) {
+        problem += "; " + std::string(whatItIs);
     }
     throw fileFailure(file_, problem + ".");
 }

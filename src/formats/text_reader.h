@@ -38,9 +38,14 @@ struct DelimitedLine {
     std::span<const std::string_view> cells;
 };
 
+/// `otherFormReader` names the menu item that reads the file in the other form, where one does; a
+/// refusal names it too.
 void readDelimited(const Path& file, Separator separator,
                    const std::function<void(const DelimitedLine&)>& visit,
-                   OtherForm otherForm = OtherForm::Refused);
+                   OtherForm otherForm = OtherForm::Refused, std::string_view otherFormReader = {});
+
+/// The number of cells on the file's first row, were it cut at `separator`; 0 for an empty file.
+std::size_t cellsOfFirstRow(const Path& file, Separator separator);
 
 /// A column of student IDs in a delimited file whose columns stand in their places.
 struct IdColumn {
@@ -65,8 +70,9 @@ public:
     Kind kindOf(const DelimitedLine& line);
 
     /// A Failure that says what the lines hold where their IDs belong, unless a row held an ID
-    /// other than 0.
-    void requireAnId() const;
+    /// other than 0. `whatItIs`, where the caller knows, says which file it is and which item reads
+    /// it.
+    void requireAnId(std::string_view whatItIs = {}) const;
 
 private:
     struct Unread {
@@ -80,6 +86,8 @@ private:
     std::vector<IdColumn> columns_;
     bool heldAnId_ = false;
     std::optional<Unread> firstUnread_;
+    /// Of the first line that the separator did not cut, which may begin with a letter.
+    std::optional<std::string_view> uncutSeparators_;
 };
 
 /// The reason that the lists give for an unread row.

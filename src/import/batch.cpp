@@ -80,9 +80,9 @@ void logImport(Batch& batch) {
 // Why a row that the import would read but for its grade is listed, not read.
 std::string_view gradeProblem(const ImportRow& row) {
     if (row.gradeIsText) {
-        return "Not a grade";
+        return notAGrade;
     }
-    return row.grade.empty() ? "No grade" : "";
+    return row.grade.empty() ? noGrade : "";
 }
 
 bool holdsScore(const ImportRow& row) {
@@ -143,8 +143,10 @@ void requireRowToImport(const Batch& batch, const Tally& tally) {
                     "empty or not a number";
         }
     } else if (tally.withKey != 0) {
-        const std::string_view test =
-            importer.testName.empty() ? importer.logName : importer.testName;
+        // A reading step stores no result, and so has no test name of its own.
+        const std::string_view test = !importer.testName.empty()  ? importer.testName
+                                      : !importer.logName.empty() ? importer.logName
+                                                                  : importer.title;
         lack = "has no " + std::string(test) + " row of grade 2 or above with a " + key;
     }
     throw fileFailure(batch.file, lack + ".").withOutcome("Nothing was imported.");

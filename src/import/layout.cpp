@@ -188,6 +188,18 @@ bool holdsGrade(std::string_view cell) {
 
 } // namespace
 
+bool holdsNeededTitles(const Layout& layout, std::span<const std::string_view> titles) {
+    Row bareTitles;
+    std::ranges::transform(titles, std::back_inserter(bareTitles), bareTitle);
+    return std::ranges::all_of(layout.needs, [&](const std::vector<RowMember>& anyOf) {
+        return std::ranges::any_of(layout.columns, [&](const FileColumn& column) {
+            return std::ranges::find(anyOf, column.member) != anyOf.end() &&
+                   (positionOf(column.title, bareTitles) != 0 ||
+                    positionOf(column.olderTitle, bareTitles) != 0);
+        });
+    });
+}
+
 const NeededColumns& publishersNeeds() {
     static const NeededColumns needs{{&ImportRow::psid, &ImportRow::stateid},
                                      {&ImportRow::grade},

@@ -5,6 +5,7 @@
 #include "import/import_row.h"
 
 #include <functional>
+#include <span>
 
 namespace zarn {
 
@@ -64,6 +65,10 @@ FileColumn fixedAt(std::size_t start, std::size_t width, RowMember member);
 /// The publisher's fixed-width export, which carries CogAT and Iowa results alike, with the
 /// `scores` of one of them. Its one ID serves as either key.
 Layout rvrsidesi(const std::vector<FileColumn>& scores);
+
+/// Whether the titles, as a file's first line holds them, name every column that the layout needs:
+/// whether the line is that of a file which the layout reads by its titles.
+bool holdsNeededTitles(const Layout& layout, std::span<const std::string_view> titles);
 
 /// Visits the file's rows in order. A file that has some of the titles, but lacks a needed column,
 /// is a Failure. A file saved with the other separator is read in its own form where the columns

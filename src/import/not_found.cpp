@@ -101,7 +101,7 @@ void notfndstar(Context& context, const Row& source) {
               score("Dim", &NotFound::qdim), shows("Test", 9, &NotFound::qdimname),
               score("Total", &NotFound::qdimt), score("V or\nRead", &NotFound::qdimvr, 6),
               score("NV or\nMath", &NotFound::qdimnvm, 6), score("Q", &NotFound::qdimq, 4),
-              score("Grade", &NotFound::qdimg, 6), shows("Date", 11, &NotFound::qdimdate)},
+              score("Grade", &NotFound::qdimg, 6), shows("Date", 11, &NotFound::qdimdate), reason},
              {{"", 3}, {"Task", 4}, {"Qualifying Result", 8}}});
 }
 

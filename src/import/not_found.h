@@ -9,7 +9,9 @@
 
 namespace zarn {
 
-inline constexpr std::string_view noIdMatch = "No ID Match";      ///< the one reason ever given
+inline constexpr std::string_view noIdMatch = "No ID Match"; ///< the reason of most rows
+inline constexpr std::string_view noGrade = "No grade";      ///< of a row with an ID and a score
+inline constexpr std::string_view notAGrade = "Not a grade";
 inline constexpr std::string_view unmatchedRow = "unmatched row"; ///< what the lists count
 
 /// A score column of a list. Imports differ in what they put into one and the same field.

@@ -11,6 +11,17 @@ struct MenuItem {
     std::string legend;                   ///< shown beside the button
 };
 
+/// An item as a line that sends the user to it names it: the keys that reach it from the Main Menu,
+/// and its caption, "3 1 3 2 Performance Task". The last key is the digit before its caption in its
+/// own menu.
+struct ItemPath {
+    std::string_view keys;
+    std::string_view caption;
+
+    std::string inMenu() const { return std::string(1, keys.back()) + ". " + std::string(caption); }
+    std::string named() const { return std::string(keys) + " " + std::string(caption); }
+};
+
 /// A menu is a piece of data; runMenu is the one loop behind them all.
 struct Menu {
     std::string title;

@@ -164,20 +164,25 @@ TEST_F(RosterImport, NamesArriveUnchangedFromEveryEncoding) {
     }
 }
 
+// Only a roster of the other form is sent to the other item: one of this form, saved with the
+// other separator, has the wrong columns for it.
 TEST_F(RosterImport, AFileOfTheOtherFormIsRefusedAndChangesNobody) {
     add({.psid = 1, .lname = "Kept"});
-    const std::pair<std::string, Separator> cases[] = {
-        {"roster-comma.csv", Separator::Tab},
-        {"roster.txt", Separator::Comma},
+    std::string tabRosterInCommas = contentsOf(projectFile("examples/roster.txt"));
+    std::ranges::replace(tabRosterInCommas, '\t', ',');
+    const std::tuple<std::string, Separator, std::string> cases[] = {
+        {contentsOf(projectFile("examples/roster-comma.csv")), Separator::Tab,
+         "has commas between its columns; this import reads a tab-delimited text file, and 3 5 2 "
+         "PS Demographic Comma Delimited a CSV file (comma delimited). Nothing was changed."},
+        {contentsOf(projectFile("examples/roster.txt")), Separator::Comma,
+         "has tabs between its columns; this import reads a CSV file (comma delimited), and 3 2 "
+         "Import Demographic (ZARN01) a tab-delimited text file. Nothing was changed."},
+        {tabRosterInCommas, Separator::Tab,
+         "has commas between its columns; this import reads a tab-delimited text file. Nothing "
+         "was changed."},
     };
-    for (const auto& [name, form] : cases) {
-        const std::string why = form == Separator::Tab
-                                    ? "has commas between its columns; this import reads a "
-                                      "tab-delimited text file."
-                                    : "has tabs between its columns; this import reads a CSV file";
-        EXPECT_THAT(failureOf([&, &name = name, form = form] {
-                        import(contentsOf(projectFile("examples/" + name)), form);
-                    }),
+    for (const auto& [text, form, why] : cases) {
+        EXPECT_THAT(failureOf([&, &text = text, form = form] { import(text, form); }),
                     HasSubstr(why));
         EXPECT_THAT(roll(), ElementsAre("1 0 Kept F"));
     }
@@ -193,7 +198,8 @@ TEST_F(RosterImport, AFileWithoutAnIdWhereTheRosterHasOneIsRefused) {
         {commaRosterInTabs, Separator::Tab,
          "has no row with a State ID in column 4: line 1 holds \"Zamora\" there."},
         {contentsOf(projectFile("examples/performance-task.csv")), Separator::Comma,
-         "has no row with a State ID in column 3: line 2 holds \"Millbrook\" there."},
+         "has no row with a State ID in column 3: line 2 holds \"Millbrook\" there; its titles "
+         "are those of the state's task results, which 3 1 3 2 Performance Task reads."},
     };
     for (const auto& [text, form, why] : cases) {
         EXPECT_THAT(failureOf([&, &text = text, form = form] { import(text, form); }),

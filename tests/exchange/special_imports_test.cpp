@@ -40,6 +40,27 @@ TEST_F(SpecialImports, OnlyAnApCourseOfAGiftedStudentEndsServing) {
     }
 }
 
+// The import has no list, so the line under the menu counts the rows that it could not read.
+TEST_F(SpecialImports, AnApRowWithoutAnIdIsPassedOverAndCounted) {
+    Student gifted{.psid = 7, .gtstatus = "GT-AB", .gtserve = "Yes"};
+    gifted.id = add(gifted);
+    const std::pair<std::string, std::string> cases[] = {
+        {"7\t307000AW\n", ""},
+        {"Lee, Ann\t307000AW\n7\t307000AW\n",
+         "1 row was passed over because the PowerSchool ID cell holds no ID."},
+        {"PSID\tCourse\n7;307000AW\n7\t307000AW\n7 A\t307000AW\n",
+         "2 rows were passed over because the PowerSchool ID cell holds no ID."},
+    };
+    for (const auto& [text, line] : cases) {
+        store.gtdata.change(gifted.id, [](Student& student) { student.gtserve = "Yes"; });
+        run(apstatusps, [&, &text = text, &line = line](User& user) {
+            user.chooseFile(folder.write("ap.txt", text));
+            EXPECT_EQ(user.line(), line);
+        });
+        EXPECT_EQ(fetch(gifted.id).gtserve, "No-APStudent") << text;
+    }
+}
+
 TEST_F(SpecialImports, AReferralSetsFlagDateSourceAndNominator) {
     Student first{.psid = 1001, .lname = "Lee", .refpmr = "Teacher", .refnam = "Old"};
     Student second = first;
@@ -56,7 +77,7 @@ TEST_F(SpecialImports, AReferralSetsFlagDateSourceAndNominator) {
                                               "+1002\tBo\tKim\t3\tAlder\tS\tSigned\n"));
         EXPECT_THAT(user.gridRows(),
                     ElementsAre(Row{"1002", "Kim", "Bo", "3", "x", "", ""}, testing::_, testing::_,
-                                Row{"0", "Kim", "Bo", "3", "S", "Signed", "Not an ID"}));
+                                Row{"", "Kim", "Bo", "3", "S", "Signed", "Not an ID"}));
         user.press("Esc T Enter");
     });
     first.refrd = second.refrd = true;
@@ -126,6 +147,9 @@ TEST_F(SpecialImports, AFileWhoseRowsHoldNoIdWhereItBelongsIsRefused) {
         {referralFile(), resaved("academic-referrals.txt", '\t', ";"), semicolons + "a tab-deli"},
         {wildCardFile(), "PS ID\tLN\n\"Goodwin\"\t100073\t5\tM1\n",
          "has no row with a PowerSchool ID in column 1: line 2 holds \"Goodwin\" there."},
+        {brannockFile(), contentsOf(projectFile("examples/performance-task.csv")),
+         "line 2 holds \"SP26\" there; its titles are those of the state's task results, which "
+         "3 1 3 2 Performance Task reads."},
     };
     Student kept{.psid = 100073, .stateid = 7004530242, .gtflag = "K1"};
     kept.id = add(kept);

@@ -198,6 +198,11 @@ TEST(TextReader, ReadsARowOnlyWhereItsIdCellsHoldDigitsAlone) {
          Separator::Comma, "HUU",
          "in.txt has no row with a State ID in column 1: its lines have tabs between their "
          "columns, and this import reads a CSV file (comma delimited)."},
+        {"semicolons where the ID is not first", "Term;ID\nFall;1001;4\n\t\t5\n", Separator::Tab,
+         "HHR",
+         "in.txt has no row with a State ID in column 2: its lines have semicolons between their "
+         "columns, and this import reads a tab-delimited text file.",
+         2},
         {"another file's columns", "010\tLee\t4\n", Separator::Tab, "U",
          "in.txt has no row with a State ID in column 2: line 1 holds \"Lee\" there.", 2},
         {"nothing but headings", "ID\tName\n", Separator::Tab, "H",

@@ -167,6 +167,23 @@ TEST_F(Achievement, ReadingRowsOutlastARestartAndMergeIntoTheFirstMathRow) {
                 ElementsAre(NotFound{.nfreason = "No ID Match", .g = "4", .m = "75"}));
 }
 
+// The reading step lists nothing, so the rows that it lists for their grade wait for the Math
+// step's list, once.
+TEST_F(Achievement, TheMathStepListsTheReadingRowsListedForTheirGrade) {
+    import(starimport, file(starTitles + "1001,,4,61\n1002,,,62\n1003,,Gr 5,63\n1004,,1,64\n"));
+    const Path math = file(starTitles + "1001,,4,71\n1002,,4,72\n");
+    import(starimportma, math);
+    EXPECT_THAT(resultsOf(1), ElementsAre("61/71 10/20/2025"));
+    Row listed;
+    for (const NotFound& row : store.notfnd.all()) {
+        listed.push_back(std::to_string(row.psid) + " " + row.g.str() + " " + row.er.str() + ": " +
+                         row.nfreason.str());
+    }
+    EXPECT_THAT(resultsOf(2), ElementsAre("/72 10/20/2025"));
+    EXPECT_THAT(listed, ElementsAre("1002  62: No grade", "1003 Gr 63: Not a grade"));
+    EXPECT_THAT(failureOf([&] { import(starimportma, math); }), HasSubstr("No reading rows"));
+}
+
 TEST_F(Achievement, OnlyAStoredImportUsesUpTheReadingRows) {
     import(ireadywimport, file(iReadyTitles + "1001,4,,60\n1001,4,,61\n"));
     const Path math = file(iReadyTitles + "1001,4,,71\n");

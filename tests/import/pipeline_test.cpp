@@ -214,6 +214,8 @@ TEST_F(Pipeline, AFileOfWhichNothingWouldBeStoredIsRefusedWithoutALogRow) {
          "has no Iowa row of grade 2 or above with a State ID."},
         {nnattab, "71\tAnn\tLee\t4\tAlder\t\t\n",
          "has no NNAT3 row of grade 2 or above with a State ID."},
+        {ireadyfimport, "Student ID,Student Grade,Completion Date,Percentile\n71,4,01/05/2026,61\n",
+         "has no IReady ELA - Fall row of grade 2 or above with a State ID."},
     };
     for (const auto& [importer, text, why] : cases) {
         run(importer, [&](User& user) {

@@ -1,5 +1,8 @@
 #include "import/achievement/reading_rows.h"
 
+#include "formats/text_reader.h"
+#include "import/not_found.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -22,6 +25,19 @@ ImportRow fromStaged(const ReadingRow& row) {
             .subject = "Read",
             .date = row.test_d,
             .reading = row.pcent};
+}
+
+// The ELA step hands on the rows that it lists for their reason too, so that the Math step lists
+// them with the rest: an unread row has neither ID, and a row listed for its grade keeps what its
+// cell held, where a row that waits to be imported has a grade of 2 or above.
+std::string_view reasonOfStaged(const ImportRow& row) {
+    if (row.psid == 0 && row.stateid == 0) {
+        return unreadRow;
+    }
+    if (row.grade.empty()) {
+        return noGrade;
+    }
+    return gradeValue(row.grade) >= 2 ? std::string_view() : notAGrade;
 }
 
 template <class Test>
@@ -63,7 +79,7 @@ void mergeReadingRows(Batch& batch) {
 
 void stageReadingRows(Batch& batch, StagingTable table, bool confirmed) {
     stageOnly(batch, table, [&](const ImportRow& row) {
-        return confirmed && batch.keyOf(row) != 0 && !row.standInId;
+        return confirmed && (!row.reason.empty() || (batch.keyOf(row) != 0 && !row.standInId));
     });
 }
 
@@ -77,7 +93,11 @@ void mergeStagedRows(Batch& batch, StagingTable table) {
     for (ImportRow& row : batch.rows) {
         row.hidden = row.hidden || batch.keyOf(row) == 0;
     }
-    std::ranges::transform(waiting, std::back_inserter(batch.rows), fromStaged);
+    for (const ReadingRow& staged : waiting) {
+        ImportRow& row = batch.rows.emplace_back(fromStaged(staged));
+        row.reason = reasonOfStaged(row);
+        row.hidden = row.standInId = !row.reason.empty();
+    }
     mergeReadingRows(batch);
 }
 
@@ -86,7 +106,8 @@ void useUpStagedRows(Batch& batch, StagingTable table, bool confirmed) {
         return;
     }
     try {
-        stageOnly(batch, table, isReadingRow);
+        stageOnly(batch, table,
+                  [](const ImportRow& row) { return isReadingRow(row) && row.reason.empty(); });
     } catch (const Failure& failure) {
         throw failure.withOutcome("The results were imported; do not import them again.");
     }
