@@ -1,6 +1,9 @@
 #include "exchange/roster_file.h"
 
 #include "exchange/exchange_menu.h"
+#include "formats/input_file.h"
+
+#include <optional>
 
 namespace zarn {
 namespace {
@@ -63,6 +66,20 @@ std::string otherFormReader(const Path& file, Separator form) {
     return (other == Separator::Tab ? tabRosterItem : commaRosterItem).named();
 }
 
+// A surname of digits alone is a column out of its place, as where a roster of the other layout
+// was saved with this one's separator: an ID stands there, and every column after it is shifted.
+bool holdsANumberForAName(const RosterRow& row) {
+    const std::string_view name = trimmed(row.lname.str());
+    return !name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+constexpr std::string_view notAName = "Not a name";
+
+std::size_t positionOfLastName(const Fields<RosterRow>& columns) {
+    const auto found = std::ranges::find(columns, "lname", &Column::name);
+    return static_cast<std::size_t>(found - columns.begin()) + 1;
+}
+
 } // namespace
 
 Fields<RosterRow> RosterRow::fields() {
@@ -100,11 +117,19 @@ Fields<RosterRow> RosterRow::fields() {
 Roster loadRoster(const Path& file, Separator form, Date dateOfData) {
     Roster roster{form, LoadedRows(RosterRow::fields())};
     const Fields<RosterRow> columns = fileColumns(form);
+    std::optional<std::pair<std::size_t, std::string>> misplaced; ///< the first such line
     readDistrictFile(
         file, form, idColumns(columns), columns, roster.rows,
         [&](const DelimitedLine& line) {
             RosterRow row = recordOf(line, columns);
             if (!isWanted(row, form)) {
+                return;
+            }
+            if (holdsANumberForAName(row)) {
+                if (!misplaced) {
+                    misplaced = {line.number, row.lname.str()};
+                }
+                roster.rows.addUnread(row, notAName);
                 return;
             }
             row.l_update = dateOfData;
@@ -115,6 +140,12 @@ Roster loadRoster(const Path& file, Separator form, Date dateOfData) {
             roster.rows.add(row);
         },
         otherFormReader(file, form));
+    if (roster.rows.empty() && misplaced) {
+        throw fileFailure(file, "has no row with a last name in column " +
+                                    std::to_string(positionOfLastName(columns)) + ": line " +
+                                    std::to_string(misplaced->first) + " holds \"" +
+                                    misplaced->second + "\" there.");
+    }
     return roster;
 }
 

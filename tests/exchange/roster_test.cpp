@@ -194,9 +194,14 @@ TEST_F(RosterImport, AFileWithoutAnIdWhereTheRosterHasOneIsRefused) {
     std::string commaRosterInTabs = contentsOf(projectFile("examples/roster-comma.csv"));
     std::erase(commaRosterInTabs, '"');
     std::ranges::replace(commaRosterInTabs, ',', '\t');
+    std::string tabRosterInCommas = contentsOf(projectFile("examples/roster.txt"));
+    std::ranges::replace(tabRosterInCommas, '\t', ',');
     const std::tuple<std::string, Separator, std::string> cases[] = {
         {commaRosterInTabs, Separator::Tab,
          "has no row with a State ID in column 4: line 1 holds \"Zamora\" there."},
+        // Its IDs are shifted into the name's place, where no name is a number.
+        {tabRosterInCommas, Separator::Comma,
+         "has no row with a last name in column 4: line 2 holds \"7001859211\" there."},
         {contentsOf(projectFile("examples/performance-task.csv")), Separator::Comma,
          "has no row with a State ID in column 3: line 2 holds \"Millbrook\" there; its titles "
          "are those of the state's task results, which 3 1 3 2 Performance Task reads."},
@@ -206,6 +211,15 @@ TEST_F(RosterImport, AFileWithoutAnIdWhereTheRosterHasOneIsRefused) {
                     HasSubstr(why));
         EXPECT_THAT(roll(), ElementsAre("1 0 Kept F"));
     }
+
+    // Among rows that are read, such a row is only shown, with its reason.
+    const Roster mixed =
+        loadRoster(folder.write("r.txt", line("2", "7", "Lee") + line("3", "8", " 9 ")),
+                   Separator::Tab, today);
+    ASSERT_EQ(std::pair(mixed.rows.size(), mixed.rows.unreadCount()), std::pair(1UL, 1UL));
+    EXPECT_EQ(mixed.rows.reasonUnread(0), "Not a name");
+    applyRoster(store, values, mixed);
+    EXPECT_THAT(roll(), ElementsAre("1 0 Kept T", "2 7 Lee F"));
 }
 
 TEST_F(RosterImport, RunsFromTheDateOfDataToTheMove) {
