@@ -69,7 +69,8 @@ std::string otherFormReader(const Path& file, Separator form) {
 // A surname of digits alone is a column out of its place, as where a roster of the other layout
 // was saved with this one's separator: an ID stands there, and every column after it is shifted.
 bool holdsANumberForAName(const RosterRow& row) {
-    const std::string_view name = trimmed(row.lname.str());
+    const std::string lname = row.lname.str();
+    const std::string_view name = trimmed(lname);
     return !name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
