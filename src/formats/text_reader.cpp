@@ -278,9 +278,15 @@ void IdCells::requireAnId(std::string_view whatItIs) const {
     const IdColumn& column = firstUnread_ ? firstUnread_->column : columns_.front();
     std::string problem = "has no row with a " + std::string(column.name) + " in column " +
                           std::to_string(column.position);
-    // A line that was not cut may have left the ID's cell empty, or be taken for headings.
-    const std::optional<std::string_view> separators =
-        firstUnread_ ? otherSeparatorsIn(firstUnread_->value, separator_) : uncutSeparators_;
+    // A line that was not cut may have left the ID's cell empty, or be taken for headings; and the
+    // first unread line may be a heading of the right separator above them, one with a date in it.
+    std::optional<std::string_view> separators;
+    if (firstUnread_) {
+        separators = otherSeparatorsIn(firstUnread_->value, separator_);
+    }
+    if (!separators) {
+        separators = uncutSeparators_;
+    }
     if (separators) {
         problem += ": its lines have " + std::string(*separators) +
                    " between their columns, and this import reads " +

@@ -198,6 +198,10 @@ TEST(TextReader, ReadsARowOnlyWhereItsIdCellsHoldDigitsAlone) {
          Separator::Comma, "HUU",
          "in.txt has no row with a State ID in column 1: its lines have tabs between their "
          "columns, and this import reads a CSV file (comma delimited)."},
+        {"tabs under a heading line of commas that holds a date",
+         "Status as of,10/01/2025\n1001\tLee\t4\n1002\tKim\t5\n", Separator::Comma, "UUU",
+         "in.txt has no row with a State ID in column 1: its lines have tabs between their "
+         "columns, and this import reads a CSV file (comma delimited)."},
         {"semicolons where the ID is not first", "Term;ID\nFall;1001;4\n\t\t5\n", Separator::Tab,
          "HHR",
          "in.txt has no row with a State ID in column 2: its lines have semicolons between their "
