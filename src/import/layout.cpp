@@ -175,15 +175,20 @@ bool isDigits(std::string_view text) {
 }
 
 // A number, or a word for kindergarten or the year before it, which are below every grade that is
-// imported.
+// imported: K, KG, PK or TK, perhaps with the child's age, as in K5 or PK4. A word that begins with
+// a digit, such as 4K, is none: it would be read as grade 4.
 bool holdsGrade(std::string_view cell) {
     std::string_view grade = trimmed(cell);
     if (grade.starts_with('-') || grade.starts_with('+')) {
         grade.remove_prefix(1);
         return !grade.empty() && isDigits(grade);
     }
-    const std::string word = upper(grade);
-    return isDigits(grade) || word == "K" || word == "KG" || word == "PK" || word == "TK";
+    if (isDigits(grade)) {
+        return true;
+    }
+    std::string word = upper(grade);
+    word.erase(word.find_last_not_of("0123456789") + 1);
+    return word == "K" || word == "KG" || word == "PK" || word == "TK" || word == "P";
 }
 
 } // namespace

@@ -235,6 +235,8 @@ TEST_F(Pipeline, ARowWhoseIdOrGradeIsNotReadIsListedWithItsReasonAndReachesNobod
                              "Lee, Ann\tDee\tRo\t4\tAlder\t\t97\t97\t97\t97\n"
                              "71\tEd\tFu\t1\tAlder\t\t97\t97\t97\t97\n"
                              "71\tFay\tGu\tK\tAlder\t\t97\t97\t97\t97\n"
+                             "71\tHal\tIv\tK5\tAlder\t\t97\t97\t97\t97\n"
+                             "71\tIda\tJo\t4K\tAlder\t\t97\t97\t97\t97\n"
                              "71\tGil\tHo\t\tAlder\n";
     run(cogattab, [&](User& user) {
         openReview(user, file(rows));
@@ -249,7 +251,8 @@ TEST_F(Pipeline, ARowWhoseIdOrGradeIsNotReadIsListedWithItsReasonAndReachesNobod
         listed.push_back(std::to_string(row.stateid) + " " + row.name1.str() + ": " +
                          row.nfreason.str());
     }
-    EXPECT_THAT(listed, ElementsAre("71 Kim: No grade", "71 Poe: Not a grade", "0 Ro: Not an ID"));
+    EXPECT_THAT(listed, ElementsAre("71 Jo: Not a grade", "71 Kim: No grade", "71 Poe: Not a grade",
+                                    "0 Ro: Not an ID"));
 
     // A GPA's row too: its grade "6th" is no grade 6.
     const Path averages =
