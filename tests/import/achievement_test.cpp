@@ -290,7 +290,10 @@ TEST_F(Achievement, AnScReadyFileThatNamesAnotherSpringIsRefused) {
         {scready25, "SP25", ""},
         {scready25, "Spring_2025", ""},
         {scready25, "", ""},
-        {scready25, "SP-24", ""},
+        {scready25, "SP-24", "spring 2024"},
+        {scready25, "SPR24", "spring 2024"},
+        {scready25, "FA24", ""},
+        {scready25, "SP 2025 Retest", ""},
     };
     for (const auto& [importer, administration, why] : cases) {
         const std::string failure =

@@ -22,22 +22,23 @@ bool complete(ImportRow& row, const Importer&) {
     return true;
 }
 
-// The year of the spring that an administration such as "SP24" or "Spring 2024" names; none for
-// any other text.
+// The year of the spring that an administration such as "SP24", "SPR24" or "Spring 2024" names;
+// none for any other text.
 std::optional<int> springOf(std::string_view administration) {
     std::string bare = upper(administration);
-    std::erase_if(bare, [](char character) { return character == ' ' || character == '_'; });
-    for (const std::string_view spring : {"SPRING", "SP"}) {
-        if (bare.starts_with(spring)) {
-            const std::string_view year = std::string_view(bare).substr(spring.size());
-            if ((year.size() != 2 && year.size() != 4) ||
-                year.find_first_not_of("0123456789") != std::string_view::npos) {
-                return std::nullopt;
-            }
-            return static_cast<int>(wholeNumber(year)) + (year.size() == 2 ? 2000 : 0);
-        }
+    std::erase_if(bare, [](char character) {
+        return character == ' ' || character == '_' || character == '-';
+    });
+    const std::string_view text = bare;
+    const std::string_view word = text.substr(0, text.find_first_of("0123456789"));
+    const std::string_view year = text.substr(word.size());
+    constexpr std::string_view spring = "SPRING";
+    const bool namesSpring = word.size() >= 2 && spring.starts_with(word);
+    if (!namesSpring || (year.size() != 2 && year.size() != 4) ||
+        year.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<int>(wholeNumber(year)) + (year.size() == 2 ? 2000 : 0);
 }
 
 // Each result is judged on the cuts of its own year, so a file that names another spring than the
