@@ -6,6 +6,16 @@
 
 namespace zarn {
 
+namespace {
+
+// A value with a blank at either end was padded by whatever wrote the file, as " GT-96 ". One with
+// blanks before it alone may mean them, as the strength "  None" does.
+bool isPadded(std::string_view cell) {
+    return cell.size() > 1 && cell.front() == ' ' && cell.back() == ' ';
+}
+
+} // namespace
+
 Value cellValue(std::string_view cell, const Column& column) {
     constexpr int widestCode = 4;
     if (column.type == FieldType::Number) {
@@ -13,7 +23,8 @@ Value cellValue(std::string_view cell, const Column& column) {
         constexpr std::int64_t eighteenNines = 999'999'999'999'999'999;
         return std::min(wholeNumber(cell), eighteenNines);
     }
-    return toValue(column.width <= widestCode ? trimmed(cell) : cell, column.type);
+    const bool isTrimmed = column.width <= widestCode || isPadded(cell);
+    return toValue(isTrimmed ? trimmed(cell) : cell, column.type);
 }
 
 std::string fileTitledBy(const DelimitedLine& titles) {

@@ -127,6 +127,26 @@ TEST_F(SpecialImports, ABrannockExportReadsBack) {
     EXPECT_EQ(now.dbe, "");
 }
 
+// Padding is no part of a value: a row padded with blanks reads as the same row without them.
+TEST_F(SpecialImports, ABrannockFileWithPaddedCellsReadsAsItsValues) {
+    add({.stateid = 11, .grade = "5"});
+    add({.stateid = 12, .grade = "5"});
+    import(brannockFile(),
+           " 11 , GT-96 ,  , Yes , 20190905 , 2019 , B , CogAT , 98 , 97 , 99 , 96 , "
+           "2 , 20181015 ,  ,  ,  ,  ,  ,  ,  ,  ,  ,  ,  \r\n"
+           "12,\"GT-96\",\"\",\"Yes\",20190905,2019,\"B\",\"CogAT\",\"98\","
+           "\"97\",\"99\",\"96\",\"2\",20181015,\"\",\"\",\"\",\"\",,\"\",\"\","
+           "\"\",\"\",\"\",\r\n");
+    Row read;
+    for (const Student& s : everyone()) {
+        read.push_back(join({s.gtstatus.str(), s.gtserve.str(), s.gtmodel.str(), s.daname.str(),
+                             s.dad.text(), std::to_string(s.aform)},
+                            "|"));
+    }
+    EXPECT_THAT(read, ElementsAre("GT-96|Yes|B|CogAT|10/15/2018|2019",
+                                  "GT-96|Yes|B|CogAT|10/15/2018|2019"));
+}
+
 // As a spreadsheet saves the example files in other countries, or with other choices.
 TEST_F(SpecialImports, AFileWhoseRowsHoldNoIdWhereItBelongsIsRefused) {
     const auto resaved = [](const std::string& name, char from, const std::string& to) {
