@@ -2,6 +2,9 @@
 
 #include "core/text.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace zarn {
 namespace {
 
@@ -27,23 +30,94 @@ Digits takeDigitsAfter(char separator, std::string_view& text) {
     return takeDigits(text);
 }
 
-Date takeDate(std::string_view& text) {
+int yearOf(const Digits& year) {
+    if (year.count == 4) {
+        return year.value;
+    }
+    return year.count == 2 ? year.value + (year.value < 70 ? 2000 : 1900) : 0;
+}
+
+// The month whose name, or the first three letters of it, the text begins with; 0 for none.
+int takeMonthName(std::string_view& text) {
+    static constexpr std::string_view names[] = {"january",   "february", "march",    "april",
+                                                 "may",       "june",     "july",     "august",
+                                                 "september", "october",  "november", "december"};
+    std::string word;
+    for (; !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) != 0;
+         text.remove_prefix(1)) {
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    }
+    for (int month = 1; month <= 12; ++month) {
+        const std::string_view name = names[month - 1];
+        if (word.size() >= 3 && name.starts_with(word) && (word.size() == 3 || word == name)) {
+            return month;
+        }
+    }
+    return 0;
+}
+
+bool takeOne(char character, std::string_view& text) {
+    if (!text.starts_with(character)) {
+        return false;
+    }
+    text.remove_prefix(1);
+    return true;
+}
+
+void takeBlanks(std::string_view& text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+// October 20, 2025 and Oct 20 2025, as a spreadsheet writes a long date.
+std::optional<Date> takeNamedMonthFirst(std::string_view& text) {
+    const int month = takeMonthName(text);
+    takeBlanks(text);
+    const Digits day = takeDigits(text);
+    takeOne(',', text);
+    takeBlanks(text);
+    const Digits year = takeDigits(text);
+    if (month == 0 || day.count == 0 || day.count > 2 || year.count != 4) {
+        return std::nullopt;
+    }
+    return Date(year.value, month, day.value);
+}
+
+// The digits that the date begins with are read; what follows them tells the form.
+std::optional<Date> takeDate(std::string_view& text) {
+    if (!text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) != 0) {
+        return takeNamedMonthFirst(text);
+    }
     const Digits first = takeDigits(text);
     if (first.count == 8) {
-        return {first.value / 10000, first.value / 100 % 100, first.value % 100};
+        return Date(first.value / 10000, first.value / 100 % 100, first.value % 100);
     }
-    const char separator = first.count == 4 ? '-' : '/';
-    const Digits second = takeDigitsAfter(separator, text);
-    const Digits third = takeDigitsAfter(separator, text);
     if (first.count == 4) {
-        return second.count == 2 && third.count == 2 ? Date(first.value, second.value, third.value)
-                                                     : Date();
+        const Digits month = takeDigitsAfter('-', text);
+        const Digits day = takeDigitsAfter('-', text);
+        if (month.count != 2 || day.count != 2) {
+            return std::nullopt;
+        }
+        return Date(first.value, month.value, day.value);
     }
-    if (first.count > 2 || second.count > 2 || (third.count != 2 && third.count != 4)) {
-        return {};
+    if (first.count == 0 || first.count > 2) {
+        return std::nullopt;
     }
-    const int century = third.count == 4 ? 0 : third.value < 70 ? 2000 : 1900;
-    return {century + third.value, first.value, second.value};
+    // 20-Oct-25, as a spreadsheet writes a short date with the month's name.
+    if (takeOne('-', text) || takeOne(' ', text)) {
+        const int month = takeMonthName(text);
+        const Digits year =
+            month != 0 && (takeOne('-', text) || takeOne(' ', text)) ? takeDigits(text) : Digits{};
+        if (yearOf(year) == 0) {
+            return std::nullopt;
+        }
+        return Date(yearOf(year), month, first.value);
+    }
+    const Digits day = takeDigitsAfter('/', text);
+    const Digits year = takeDigitsAfter('/', text);
+    if (day.count == 0 || day.count > 2 || yearOf(year) == 0) {
+        return std::nullopt;
+    }
+    return Date(yearOf(year), first.value, day.value);
 }
 
 // Puts the digits in the places of y, m and d.
@@ -66,10 +140,17 @@ std::string written(Date date, std::string form) {
 
 } // namespace
 
-Date Date::parse(std::string_view text) {
+std::optional<Date> Date::read(std::string_view text) {
     text = trimmed(text);
-    const Date date = takeDate(text);
-    return text.empty() || text[0] == ' ' || text[0] == 'T' ? date : Date();
+    if (text.empty()) {
+        return Date();
+    }
+    const std::optional<Date> date = takeDate(text);
+    // A time may follow the date, after a blank or a T.
+    if (!date || date->empty() || !(text.empty() || text[0] == ' ' || text[0] == 'T')) {
+        return std::nullopt;
+    }
+    return date;
 }
 
 Date Date::yearsBack(int years) const {

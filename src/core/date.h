@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,14 @@ public:
     constexpr Date(int year, int month, int day)
         : digits_(exists(year, month, day) ? year * 10000 + month * 100 + day : 0) {}
 
-    /// Reads month/day/year (a two-digit year below 70 is 20yy), yyyymmdd or yyyy-mm-dd, and
-    /// ignores a time after it. Anything else is the empty date.
-    static Date parse(std::string_view text);
+    /// Reads month/day/year (a two-digit year below 70 is 20yy), yyyymmdd, yyyy-mm-dd,
+    /// day-month-year with the month's short name (20-Oct-25), and the month's name, the day and
+    /// the year (October 20, 2025), and ignores a time after it. Blanks are the empty date;
+    /// anything else is none.
+    static std::optional<Date> read(std::string_view text);
+
+    /// As read, but anything that is no date is the empty date.
+    static Date parse(std::string_view text) { return read(text).value_or(Date()); }
 
     constexpr bool empty() const { return digits_ == 0; }
     constexpr int year() const { return digits_ / 10000; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/field.h"
+#include "core/readers.h"
 #include "formats/text_reader.h"
 #include "ui/grid.h"
 
@@ -131,7 +132,7 @@ void readDistrictFile(const Path& file, Separator separator, const std::vector<I
                     withoutIds[id.position - 1] = {};
                 }
             }
-            rows.addUnread(recordOf(DelimitedLine{line.number, withoutIds}, columns), unreadRow);
+            rows.addUnread(recordOf(DelimitedLine{line.number, withoutIds}, columns), notAnId);
             return;
         }
     };

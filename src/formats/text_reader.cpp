@@ -1,6 +1,7 @@
 #include "formats/text_reader.h"
 
 #include "core/code_page.h"
+#include "core/readers.h"
 #include "core/text.h"
 #include "formats/line_reader.h"
 
@@ -169,23 +170,10 @@ bool holdsDigit(std::string_view text) {
     return text.find_first_of("0123456789") != none;
 }
 
-// Blanks, and the quotes around the value, aside.
-std::string_view bareValue(std::string_view cell) {
-    const std::string_view value = trimmed(cell);
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-        return trimmed(value.substr(1, value.size() - 2));
-    }
-    return value;
-}
-
 // A row holds a number somewhere, be it only its grade or a date; headings such as "Score 1" do
 // not begin with one.
 bool beginsWithDigit(std::string_view cell) {
-    return holdsDigit(left(bareValue(cell), 1));
-}
-
-bool isId(std::string_view value) {
-    return value.find_first_not_of("0123456789") == none;
+    return holdsDigit(left(bareCell(cell), 1));
 }
 
 // What stands between the columns of a line that was not cut where this import cuts: a whole row
@@ -251,21 +239,22 @@ IdCells::IdCells(const Path& file, Separator separator, std::vector<IdColumn> co
 
 IdCells::Kind IdCells::kindOf(const DelimitedLine& line) {
     if (!uncutSeparators_ && line.cells.size() == 1) {
-        uncutSeparators_ = otherSeparatorsIn(bareValue(line.cells.front()), separator_);
+        uncutSeparators_ = otherSeparatorsIn(bareCell(line.cells.front()), separator_);
     }
     if (std::ranges::none_of(line.cells, beginsWithDigit)) {
         return Kind::Heading;
     }
     bool holdsAnId = false;
     for (const IdColumn& column : columns_) {
-        const std::string_view value = bareValue(line.cell(column.position));
-        if (!isId(value)) {
+        const std::string_view value = bareCell(line.cell(column.position));
+        const std::optional<std::int64_t> id = value.empty() ? 0 : idIn(value);
+        if (!id) {
             if (!firstUnread_) {
                 firstUnread_ = {line.number, column, std::string(value)};
             }
             return Kind::Unread;
         }
-        holdsAnId = holdsAnId || value.find_first_not_of('0') != none;
+        holdsAnId = holdsAnId || *id != 0;
     }
     heldAnId_ = heldAnId_ || holdsAnId;
     return Kind::Read;

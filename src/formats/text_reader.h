@@ -56,7 +56,7 @@ struct IdColumn {
 /// Tells the lines of such a file by their ID cells, and refuses a file that holds no ID. A cell
 /// holds an ID when it holds digits alone, blanks and the quotes around them aside. Anything else,
 /// such as a whole line that has other separators, or a name where the ID belongs, makes the row
-/// unread: it finds no student and is shown with `unreadRow` as its reason.
+/// unread: it finds no student and is shown with `notAnId` as its reason.
 class IdCells {
 public:
     enum class Kind {
@@ -89,9 +89,6 @@ private:
     /// Of the first line that the separator did not cut, which may begin with a letter.
     std::optional<std::string_view> uncutSeparators_;
 };
-
-/// The reason that the lists give for an unread row.
-inline constexpr std::string_view unreadRow = "Not an ID";
 
 /// One record of a fixed-width file. Its texts keep their blanks and last only during the visit.
 class FixedLine {

@@ -1,6 +1,7 @@
 #include "import/layout.h"
 
 #include "core/code_page.h"
+#include "core/readers.h"
 #include "formats/input_file.h"
 #include "formats/text_reader.h"
 
@@ -259,7 +260,7 @@ void readRows(const Path& file, const Layout& layout,
             row.stateid = 0;
             row.psid = 0;
             row.standInId = true;
-            row.reason = unreadRow;
+            row.reason = notAnId;
         }
         visit(row);
     };

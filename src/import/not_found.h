@@ -3,15 +3,14 @@
 // `append` row by row) and previews it once that has been committed.
 #pragma once
 
+#include "core/readers.h"
 #include "core/text.h"
 #include "records/import_records.h"
 #include "ui/context.h"
 
 namespace zarn {
 
-inline constexpr std::string_view noIdMatch = "No ID Match"; ///< the reason of most rows
-inline constexpr std::string_view noGrade = "No grade";      ///< of a row with an ID and a score
-inline constexpr std::string_view notAGrade = "Not a grade";
+inline constexpr std::string_view noIdMatch = "No ID Match";      ///< the reason of most rows
 inline constexpr std::string_view unmatchedRow = "unmatched row"; ///< what the lists count
 
 /// A score column of a list. Imports differ in what they put into one and the same field.

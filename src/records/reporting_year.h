@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/date.h"
+#include "core/readers.h"
 
 #include <array>
 #include <string_view>
@@ -22,6 +23,9 @@ inline std::string keptOnlyWithin(Period window) {
     return "Only results dated " + window.first.text() + " to " + window.last.text() +
            " are kept. Enter a date within that window.";
 }
+
+/// The state test's scale scores have three digits, which its files may pad with a zero ("0732").
+inline constexpr ScoreRange stateTestScale{100, 999, 4};
 
 /// The lowest scale scores that meet the state test's cut.
 struct Cut {

@@ -22,15 +22,6 @@ bool scoresHigh(const AchievementResult& result) {
     return std::max(numericValue(result.reading), numericValue(result.math)) > 93;
 }
 
-bool isOnGpaScale(std::string_view gpa) {
-    const double value = numericValue(gpa);
-    // The value reads twelve decimals at most, so a 4 goes by its digits: 4.0000000000001 is above.
-    const bool isAboveFour =
-        value > 4 ||
-        (value == 4 && gpa.find_first_of("123456789", gpa.find('.')) != std::string_view::npos);
-    return value >= 0 && !isAboveFour;
-}
-
 bool meetsCut(const AchievementResult& result, std::span<const reporting_year::YearCuts> table) {
     const int grade = gradeValue(result.grade);
     const auto row = std::ranges::find(table, result.date.year(), &reporting_year::YearCuts::year);

@@ -18,9 +18,6 @@ bool scoresHigh(const AchievementResult& result);
 /// that the table lacks never does.
 bool meetsCut(const AchievementResult& result, std::span<const reporting_year::YearCuts> table);
 
-/// A GPA, as typed or read and before its field cuts it to four places, lies from 0 to 4.00.
-bool isOnGpaScale(std::string_view gpa);
-
 /// The GPA is above 3.74, and was earned in grade 5 or later and at most one grade ago.
 bool hasQualifyingGpa(const Student& student);
 

@@ -1,5 +1,6 @@
 #include "shell/student_groups.h"
 
+#include "core/readers.h"
 #include "records/code_tables.h"
 #include "records/reporting_year.h"
 #include "records/scores.h"

@@ -113,12 +113,12 @@ TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
          {{1, 11}},
          line("1", "", "A") + line("2", "", "B") + line("2", "11", "C"),
          {"2 11 C F", "1 0 A F"}},
-        {"an ID that is too long is not stored and adds nobody",
+        {"an ID that is too long is not stored and adds nobody; one longer than any is no ID",
          {{1, 11}, {2, 22}},
          line(tooLong, "11", "A") + line("2", "10000000000", "B") + line(tooLong, "55", "C") +
              line(tooLong + tooLong, "", "D") + line("999999999999", "10000000000", "E"),
          {"1 11 A F", "2 22 B T", "999999999999 0 E F"},
-         2},
+         1},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);

@@ -32,7 +32,7 @@ ImportRow fromStaged(const ReadingRow& row) {
 // cell held, where a row that waits to be imported has a grade of 2 or above.
 std::string_view reasonOfStaged(const ImportRow& row) {
     if (row.psid == 0 && row.stateid == 0) {
-        return unreadRow;
+        return notAnId;
     }
     if (row.grade.empty()) {
         return noGrade;

@@ -1,3 +1,4 @@
+#include "core/readers.h"
 #include "import/aptitude/importers.h"
 #include "import/import_report.h"
 #include "print/list.h"
@@ -24,48 +25,13 @@ bool hasIdAndGrade(ImportRow& row, const Importer&) {
     return row.psid != 0 && gradeValue(row.grade) != 0;
 }
 
-bool isDigits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// The GPA that a cell holds, whole: digits with at most one point, perhaps after a minus that the
-// scale then refuses. Zeros before it and a point after it are dropped, so that a GPA on the scale
-// loses nothing to the four places of its field but its third and later decimals. Empty for a
-// blank cell; none for a cell that is no number, such as "3,9", "1e1" or "3.85abc", which would be
-// read as some other number.
-std::optional<std::string> gpaIn(std::string_view cell) {
-    std::string_view text = trimmed(cell);
-    if (text.empty()) {
-        return std::string();
-    }
-    const std::string_view sign = text.starts_with('-') ? "-" : "";
-    text.remove_prefix(sign.size());
-    const std::size_t point = std::min(text.find('.'), text.size());
-    std::string_view whole = text.substr(0, point);
-    const std::string_view decimals = text.substr(std::min(point + 1, text.size()));
-    if (!isDigits(whole) || !isDigits(decimals) || whole.size() + decimals.size() == 0) {
-        return std::nullopt;
-    }
-    while (whole.size() > 1 && whole.front() == '0') {
-        whole.remove_prefix(1);
-    }
-    return std::string(sign) + std::string(whole) + (decimals.empty() ? "" : ".") +
-           std::string(decimals);
-}
-
-// A GPA of 0 is none. One above 4.00, such as a percentage, would qualify the student by
-// dimension C; one below 0 is a slip. It is judged whole, before its field cuts 4.001 to 4.00.
-bool isOnScale(const std::string& gpa) {
-    return numericValue(gpa) > 0 && isOnGpaScale(gpa);
-}
-
 // Every student is evaluated once, with a row or without. A GPA that is no number or off the scale
 // leaves the earlier one, and its row is listed.
 void storeAverages(Batch& batch) {
     changeEveryStudent(batch, [&](Student& student, ImportRow* row) {
-        const std::optional<std::string> gpa = row ? gpaIn(row->gpa) : std::nullopt;
-        if (gpa && isOnScale(*gpa)) {
-            student.pd_gr = *gpa;
+        const Reading<std::string> gpa = row ? readGpa(row->gpa) : Reading<std::string>();
+        if (gpa.value) {
+            student.pd_gr = *gpa.value;
             student.pd_g = row->grade;
             student.pd_gr_d = row->date;
             row->matched = true;
@@ -85,11 +51,8 @@ std::string reasonFor(const ImportRow& row, Batch& batch, bool isFirstOfId) {
     if (!isFirstOfId) {
         return "ID repeated";
     }
-    const std::optional<std::string> gpa = gpaIn(row.gpa);
-    if (!gpa) {
-        return "Not a number";
-    }
-    return numericValue(*gpa) == 0 ? "No GPA" : "Not on 4.00 scale";
+    const Reading<std::string> gpa = readGpa(row.gpa);
+    return std::string(gpa.isEmpty() ? noGpa : gpa.reason);
 }
 
 /// `gpanotfnd`: the rows whose GPA was not stored, by ID, each with its reason. They are not kept
