@@ -320,6 +320,46 @@ TEST_F(Tools, OnlyACorrectionThatChangesIsLoggedAndEachSaysWhatItChanged) {
     EXPECT_EQ(fetch(2).pd_gr_d, (Date{2025, 2, 1}));
 }
 
+TEST_F(Tools, ATestTakesNoResultOfALongerTestOfTheListThatBeginsWithIt) {
+    const Date wrong{2025, 9, 9};
+    const Date right{2025, 9, 10};
+    Student s{.daname = "SB5", .dad = wrong, .dbname = "SB", .dbd = wrong};
+    s.gtstatus = "GT-AB";
+    s.aptitude = {{{.name = "SB5", .date = wrong}, {.name = "wj-iv-cog", .date = wrong}}};
+    s.achievement = {{{.name = "SB", .date = wrong},
+                      {.name = "sb ", .date = wrong},
+                      {.name = "WJ-IV", .date = wrong}}};
+    s.id = add(s);
+    // Each test in turn, with the dates that it leaves moved.
+    const std::vector<std::tuple<std::string, std::string, std::vector<Date*>>> corrections{
+        {"SB", "2 results were changed.", {&s.achievement[0].date, &s.achievement[1].date, &s.dbd}},
+        {"WJ-IV", "1 result was changed.", {&s.achievement[2].date}},
+        {"SB5", "1 result was changed.", {&s.aptitude[0].date, &s.dad}},
+        {"WJ-IV-COG", "1 result was changed.", {&s.aptitude[1].date}},
+        {"SB", "No result of SB carries the date 09/09/2025. Nothing was changed.", {}},
+    };
+    run(DELTOOLS, [&](User& user) {
+        user.press("3");
+        user.fill("Date to Change (i.e. 12/12/2023):", wrong.text());
+        user.fill("Change Date to (i.e. 12/12/2022):", right.text());
+        for (const auto& [test, outcome, dates] : corrections) {
+            user.pick("Assessment:", test);
+            EXPECT_EQ(user.valueOf("Assessment:"), test);
+            user.click("Change");
+            if (user.title() == "Change/Fix Assessment Date") {
+                EXPECT_EQ(user.line(), outcome) << test;
+            } else {
+                EXPECT_THAT(user.text(), HasSubstr(outcome)) << test;
+                user.press("Enter");
+            }
+            for (Date* date : dates) {
+                *date = right;
+            }
+            EXPECT_EQ(fetch(s.id), s) << test;
+        }
+    });
+}
+
 TEST_F(Tools, EveryTestThatCanBeEnteredCanHaveItsDateFixed) {
     for (const std::string_view table : {shipped::daassess, shipped::dbassess}) {
         for (const std::string& name : shippedItems(table)) {
