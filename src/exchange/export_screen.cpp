@@ -27,8 +27,8 @@ void selectexport(Context& context, const ExportLayout& layout) {
     Form form(context, "Select Export Data Screen");
     form.body().heading("Select School & Grade");
     addRangePickers(form, range, context.store.school.all());
-    form.button("Continue", [&] { exportRange(context, range, layout); },
-                {.enter = true, .escape = true});
+    // Only Continue goes on to the save dialog; Esc and the close box leave, as Return does.
+    form.button("Continue", [&] { exportRange(context, range, layout); }, {.enter = true});
     form.closeButton("Return");
     form.stackButtons();
     form.run();

@@ -18,28 +18,16 @@ void moveToLeftDistrict(Store& store, Date cutOff) {
     });
 }
 
-namespace {
-
-// Every student was last updated on or before today, so a later cut-off would move them all, those
-// of the roster just imported too.
-EntryRules::Objection objectionToCutOff(Date today) {
-    return [today](const Value& value) {
-        return std::get<Date>(value) <= today
-                   ? std::string()
-                   : "A date after today, " + today.text() +
-                         ", would move every student to Left District." + std::string(takeBackHint);
-    };
-}
-
-} // namespace
-
 void offerMoveToLeftDistrict(Context& context, Date cutOff, std::string_view answer) {
     Prompt prompt(context, "Move Students to Left District");
     Panel& body = prompt.body();
     body.note("All Student Records before this Date will be Moved to Left District", Tone::Strong);
     body.note("Any Gifted Student Record will be marked Moved and left at current school");
     body.gap();
-    body.row("Date", prompt.entry(cutOff, {.objection = objectionToCutOff(context.values.today)}));
+    // A later cut-off would move the students of the roster just imported too.
+    const auto objection =
+        refusingCutOffAfter(context.values.today, "move every student to Left District");
+    body.row("Date", prompt.entry(cutOff, {.objection = objection}));
     if (prompt.askYes("Continue ", answer)) {
         pleaseWait(context, [&] { moveToLeftDistrict(context.store, cutOff); });
     }

@@ -9,19 +9,52 @@ bool hasLowGpa(const Student& student) {
     return gpa > 0 && gpa < 3.75;
 }
 
+// No code is typed where the field is left empty: it stands for no WildCard, not for all.
+bool holdsWildcard(const Student& student, const Text<2>& code) {
+    return !code.empty() && student.gtflag == code;
+}
+
+bool isLongGone(const Student& student, Date cutOff, bool giftedToo) {
+    return student.sch_code == leftDistrictCode && student.l_update < cutOff &&
+           (giftedToo || !student.isGifted());
+}
+
 } // namespace
+
+std::size_t countFlagged(const Store& store) {
+    const Student s;
+    return store.gtdata
+        .ids({.fields = fieldsOf(s, s.flag)}, [](const Student& student) { return student.flag; })
+        .size();
+}
 
 void resetFlags(Store& store) {
     store.gtdata.changeAll([](Student& student) { student.flag = false; });
+}
+
+std::size_t countWildcards(const Store& store) {
+    const Student s;
+    return store.gtdata
+        .ids({.fields = fieldsOf(s, s.gtflag)},
+             [](const Student& student) { return !student.gtflag.empty(); })
+        .size();
 }
 
 void resetWildcards(Store& store) {
     store.gtdata.changeAll([](Student& student) { student.gtflag = {}; });
 }
 
+std::size_t countWildcard(const Store& store, const Text<2>& code) {
+    const Student s;
+    return store.gtdata
+        .ids({.fields = fieldsOf(s, s.gtflag)},
+             [&](const Student& student) { return holdsWildcard(student, code); })
+        .size();
+}
+
 void resetWildcard(Store& store, const Text<2>& code) {
     store.gtdata.changeAll([&](Student& student) {
-        if (student.gtflag == code) {
+        if (holdsWildcard(student, code)) {
             student.gtflag = {};
         }
     });
@@ -42,10 +75,17 @@ void clearLowGpas(Store& store) {
     });
 }
 
+std::size_t countLongGone(const Store& store, Date cutOff, bool giftedToo) {
+    const Student s;
+    return store.gtdata
+        .ids({.fields = fieldsOf(s, s.sch_code, s.l_update, s.gtstatus)},
+             [&](const Student& student) { return isLongGone(student, cutOff, giftedToo); })
+        .size();
+}
+
 void deleteLongGone(Store& store, Date cutOff, bool giftedToo, Date today) {
     store.gtdata.changeAll([&](Student& student) {
-        if (student.sch_code == leftDistrictCode && student.l_update < cutOff &&
-            (giftedToo || !student.isGifted())) {
+        if (isLongGone(student, cutOff, giftedToo)) {
             student.markDeleted(today);
         }
     });

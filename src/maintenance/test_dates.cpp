@@ -7,16 +7,43 @@
 #include "ui/prompts.h"
 #include "ui/wait_window.h"
 
+#include <algorithm>
+
 namespace zarn {
 namespace {
 
+// Which results a chosen test takes: those whose name begins with it, in either case, but for those
+// of another test of the list that begins with it. SB takes no SB5, nor WJ-IV a WJ-IV-COG.
+class TestNames {
+public:
+    explicit TestNames(const TestName& chosen) : chosen_(upper(trimmed(chosen))) {
+        for (const std::string& item : shippedItems(shipped::fixtestdate)) {
+            std::string other = upper(trimmed(item));
+            if (other.size() > chosen_.size() && other.starts_with(chosen_)) {
+                longer_.push_back(std::move(other));
+            }
+        }
+    }
+
+    bool take(std::string_view name) const {
+        const std::string stored = upper(trimmed(name));
+        return stored.starts_with(chosen_) &&
+               std::ranges::none_of(
+                   longer_, [&](const std::string& other) { return stored.starts_with(other); });
+    }
+
+private:
+    std::string chosen_;
+    Row longer_;
+};
+
 // Returns how many of the student's results it changed. A dimension's summary copies the result
 // that qualified the student; it counts on its own only where no kept result was changed with it.
-std::size_t correctDatesOf(Student& student, const DateCorrection& correction) {
-    const std::string chosen = upper(trimmed(correction.assessment));
+std::size_t correctDatesOf(Student& student, const DateCorrection& correction,
+                           const TestNames& names) {
     std::size_t changed = 0;
     const auto correct = [&](std::string_view name, Date& date) {
-        if (date == correction.wrong && upper(trimmed(name)).starts_with(chosen)) {
+        if (date == correction.wrong && names.take(name)) {
             date = correction.right;
             ++changed;
         }
@@ -67,10 +94,11 @@ std::size_t correctTestDates(Store& store, const DateCorrection& correction, Dat
                       ".");
     }
     refuseToLeaveTheWindow(correction);
+    const TestNames names(correction.assessment);
     std::size_t results = 0;
     store.transaction([&] {
         store.gtdata.changeAll(
-            [&](Student& student) { results += correctDatesOf(student, correction); });
+            [&](Student& student) { results += correctDatesOf(student, correction, names); });
         if (results == 0) {
             throw Failure("No result of " + std::string(trimmed(correction.assessment)) +
                           " carries the date " + correction.wrong.text() + ".");

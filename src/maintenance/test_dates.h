@@ -6,7 +6,9 @@
 namespace zarn {
 
 struct DateCorrection {
-    TestName assessment; ///< reaches every result whose name begins with it, in either case
+    /// Reaches every result whose name begins with it, in either case, but for the results of a
+    /// longer name of the shipped table `fixtestdate` that begins with it: SB reaches no SB5.
+    TestName assessment;
     Date wrong;
     Date right;
 };

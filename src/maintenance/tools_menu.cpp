@@ -26,42 +26,94 @@ void doIfConfirmed(Context& context, Prompt& prompt, const std::function<void()>
     }
 }
 
+// Says how many students hold what a reset takes, and resets it on a Y; where none does, says so
+// and asks nothing.
+void offerReset(Context& context, std::string_view title, std::string_view what,
+                const std::function<std::size_t()>& count, const std::function<void()>& reset,
+                std::string_view none) {
+    const std::size_t students = pleaseWait(context, count);
+    if (students == 0) {
+        context.frame.say(std::string(none) + ": nothing was changed.");
+        return;
+    }
+    Prompt prompt(context, title);
+    prompt.body().note(std::string(what) + " will be reset, those of " +
+                           counted(students, "student") + ".",
+                       Tone::Strong);
+    doIfConfirmed(context, prompt, reset);
+}
+
 // Reset Flag Field.
 void FLAGRESET(Context& context) {
-    Prompt prompt(context, "Reset Flag Field");
-    prompt.body().note("All Flags will be reset", Tone::Strong);
-    doIfConfirmed(context, prompt, [&] { resetFlags(context.store); });
+    Store& store = context.store;
+    offerReset(
+        context, "Reset Flag Field", "All Flags", [&] { return countFlagged(store); },
+        [&] { resetFlags(store); }, "No student has the Flag set");
 }
 
 // Reset All Wildcards.
 void WCAll(Context& context) {
-    Prompt prompt(context, "Reset All Wildcards");
-    prompt.body().note("All WildCards will be reset", Tone::Strong);
-    doIfConfirmed(context, prompt, [&] { resetWildcards(context.store); });
+    Store& store = context.store;
+    offerReset(
+        context, "Reset All Wildcards", "All WildCards", [&] { return countWildcards(store); },
+        [&] { resetWildcards(store); }, "No student holds a WildCard");
 }
 
-// Reset Specific Wildcard.
+// Reset Specific Wildcard: the code is asked for first, so that the question can say how many
+// students hold it.
 void WCSpec(Context& context) {
     Text<2> code;
-    Prompt prompt(context, "Reset Specific Wildcard");
-    prompt.body().row("All WildCards set to ", {prompt.entry(code), makeLabel("will be reset")});
-    doIfConfirmed(context, prompt, [&] { resetWildcard(context.store, code); });
+    Prompt choice(context, "Reset Specific Wildcard");
+    choice.body().row("All WildCards set to ", {choice.entry(code), makeLabel("will be reset")});
+    if (!choice.ask()) {
+        return;
+    }
+    if (code.empty()) {
+        context.frame.say("No WildCard was typed: nothing was changed.");
+        return;
+    }
+    // Quoted, since case and a leading blank count.
+    const std::string quoted = "\"" + code.str() + "\"";
+    Store& store = context.store;
+    offerReset(
+        context, "Reset Specific Wildcard", "All WildCards set to " + quoted,
+        [&] { return countWildcard(store, code); }, [&] { resetWildcard(store, code); },
+        "No student holds the WildCard " + quoted);
 }
 
-// Students Mass Delete.
+// Students Mass Delete: the choices are asked for first, so that the question can say how many
+// students they take.
 void DELSTUD(Context& context) {
     const Date today = context.values.today;
     Date cutOff = today.yearsBack(4);
-    Text<1> giftedToo = "N";
+    Text<1> answer = "N";
+    Prompt choices(context, "Students Mass Delete");
+    choices.body().note("All Student Records located in Left District (00-00-000) before this "
+                        "Date will be Deleted",
+                        Tone::Strong);
+    choices.body().gap();
+    const auto objection =
+        refusingCutOffAfter(today, "delete the students of Left District however lately they left");
+    choices.body().row("Date", choices.entry(cutOff, {.objection = objection}));
+    choices.body().row("Include ZARNed Students (Y/N)?", choices.entry(answer));
+    if (!choices.ask()) {
+        return;
+    }
+    const bool giftedToo = isYes(answer);
+    const std::size_t students =
+        pleaseWait(context, [&] { return countLongGone(context.store, cutOff, giftedToo); });
+    if (students == 0) {
+        context.frame.say("No student matched: nothing was changed.");
+        return;
+    }
     Prompt prompt(context, "Students Mass Delete");
-    prompt.body().note("All Student Records located in Left District (00-00-000) before this Date "
-                       "will be Deleted",
+    prompt.body().note(counted(students, "student") + " of Left District, last updated before " +
+                           cutOff.text() + (giftedToo ? "" : " and not ZARNed") +
+                           ", will be deleted.",
                        Tone::Strong);
-    prompt.body().gap();
-    prompt.body().row("Date", prompt.entry(cutOff));
-    prompt.body().row("Include ZARNed Students (Y/N)?", prompt.entry(giftedToo));
+    prompt.body().note("Recover Deleted Students brings them back until the next End of Year.");
     doIfConfirmed(context, prompt,
-                  [&] { deleteLongGone(context.store, cutOff, isYes(giftedToo), today); });
+                  [&] { deleteLongGone(context.store, cutOff, giftedToo, today); });
 }
 
 // Remove Duplicate Tests.

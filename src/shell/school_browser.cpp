@@ -1,11 +1,28 @@
 #include "shell/school_browser.h"
 
+#include "records/code_tables.h"
+
 #include <algorithm>
 
 namespace zarn {
 
 SchoolBrowser::SchoolBrowser(Store& store) : store_(store) {
     goTo(firstOrBlank());
+}
+
+std::optional<std::string> SchoolBrowser::holderOf(std::string_view code) const {
+    for (const Row& row : shippedRows(shipped::schall)) {
+        if (row[0] == code) {
+            return row[1];
+        }
+    }
+    for (const RecordId id : store_.schadd.ids()) {
+        const School other = store_.schadd.fetch(id);
+        if (id != id_ && other.sch_code == code) {
+            return other.school.empty() ? "another school" : other.school.str();
+        }
+    }
+    return std::nullopt;
 }
 
 Place SchoolBrowser::place() const {

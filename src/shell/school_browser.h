@@ -3,6 +3,8 @@
 #include "shell/browsing.h"
 #include "store/store.h"
 
+#include <optional>
+
 namespace zarn {
 
 /// One of the district's own schools at a time, in code order, and after them the rows that have
@@ -15,6 +17,10 @@ public:
     /// The current school, to be edited and then kept.
     School& school() { return school_; }
     void keep() { store_.schadd.save(id_, school_); }
+
+    /// The name of another school of the list whose code is `code`; nullopt if none has it. A
+    /// row that has no name yet is "another school".
+    std::optional<std::string> holderOf(std::string_view code) const;
 
     Place place() const;
     void move(Move move);

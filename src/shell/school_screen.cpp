@@ -11,7 +11,17 @@ namespace {
 void schlscrn(Context& context) {
     SchoolBrowser browser(context.store);
     Form form(context, "School Name & Code");
-    Entry* code = form.entry(browser.school().sch_code, {.mask = "99-99-999"});
+    // The pickers would show both schools, and ReIndex would give both one name.
+    const auto objectionToCode = [&browser](const Value& value) {
+        const auto code = std::get<std::string_view>(value);
+        const std::optional<std::string> holder =
+            code.empty() ? std::nullopt : browser.holderOf(code);
+        return holder ? std::string(code) + " is already the code of " + *holder +
+                            ": each school needs a code of its own." + std::string(takeBackHint)
+                      : std::string();
+    };
+    Entry* code =
+        form.entry(browser.school().sch_code, {.mask = "99-99-999", .objection = objectionToCode});
     form.body().row("School BEDs Code", code);
     form.body().row("School Name", form.entry(browser.school().school, {.columns = 30}));
 

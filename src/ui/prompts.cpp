@@ -58,6 +58,14 @@ EntryRules::Objection refusingDateOfDataAfter(Date today, std::string consequenc
     };
 }
 
+EntryRules::Objection refusingCutOffAfter(Date today, std::string consequence) {
+    return [today, consequence = std::move(consequence)](const Value& value) {
+        return std::get<Date>(value) > today ? "A date after today, " + today.text() + ", would " +
+                                                   consequence + "." + std::string(takeBackHint)
+                                             : std::string();
+    };
+}
+
 bool isYes(std::string_view answer) {
     return answer.starts_with('Y') || answer.starts_with('y');
 }

@@ -36,6 +36,10 @@ bool isYes(std::string_view answer);
 /// to come looks newer than any later roster's, which could then move none of it to Left District.
 EntryRules::Objection refusingDateOfDataAfter(Date today, std::string consequence);
 
+/// Refuses a cut-off after today, saying what it would do: "A date after today, 03/15/2026, would
+/// `consequence`." Every student was last updated on or before today, so it would take them all.
+EntryRules::Objection refusingCutOffAfter(Date today, std::string consequence);
+
 /// The date-of-data prompt: presets `tstname_d` to today and lets the user change it, though never
 /// to an impossible or an empty date, nor to one after today. False if the user left it by Esc or
 /// the close box, which ends the import as Cancel does on a test's date screen.

@@ -86,10 +86,12 @@ TEST_F(MenuTree, EveryItemActsButThoseThatSayTheyAreDisabled) {
                             "SC Ready Selection: 1.SC Ready May 2026 (not enabled)",
                             "Artistic Mass Update/Change Menu: 2. *Update GT Model",
                             "Artistic Mass Update/Change Menu: 3. *Update Screening Team"));
-    // These open no window: some work without a question, the clearings find nothing to clear
-    // here, and one only rings the bell.
+    // These open no window: some work without a question, the resets and clearings find nothing
+    // to clear here, and one only rings the bell.
     EXPECT_THAT(walk.withoutWindow,
                 ElementsAre("Maintenance Menu: 2. ReIndex", "Tools Menu: 1. Fix DBF Error",
+                            "Reset Fields Menu: 1. Reset Flag Field",
+                            "Reset Fields Menu: 2. Reset All Wildcards",
                             "Clear All Artistic Information Menu: 1. Dance",
                             "Clear All Artistic Information Menu: 2. Drama",
                             "Clear All Artistic Information Menu: 3. Music",

@@ -66,7 +66,7 @@ TEST_F(Exports, TheScreenSaysFinishedOnlyForAWrittenFile) {
             EXPECT_EQ(user.title(), "Select Export Data Screen") << "nobody is in the range";
 
             user.pick("School", "Not");
-            user.press("Esc");
+            user.click("Continue");
             EXPECT_EQ(user.offeredFile(), "ZARNExport.CSV");
             user.press("Esc");
             EXPECT_EQ(user.title(), "Select Export Data Screen");
@@ -83,6 +83,27 @@ TEST_F(Exports, TheScreenSaysFinishedOnlyForAWrittenFile) {
             EXPECT_TRUE(user.isDone());
         });
     EXPECT_EQ(fileLines(folder / "all.CSV").size(), 3U);
+}
+
+TEST_F(Exports, EscAndTheCloseBoxLeaveEveryLayoutsScreenWithoutAFile) {
+    run(exptmenu, [&](User& user) {
+        user.press("6");
+        for (const char* layout : {"1", "2", "3", "4"}) {
+            for (const bool byEsc : {true, false}) {
+                user.press(layout);
+                EXPECT_EQ(user.title(), "Select Export Data Screen");
+                if (byEsc) {
+                    user.press("Esc");
+                } else {
+                    user.clickCloseBox();
+                }
+                EXPECT_THAT(user.text(), HasSubstr("District Export Specials"))
+                    << layout << (byEsc ? " Esc" : " close box");
+            }
+        }
+        user.press("0 0");
+        EXPECT_TRUE(user.isDone());
+    });
 }
 
 class TaskExport : public ScreenTest {

@@ -52,6 +52,50 @@ TEST_F(Tools, TheResetsAskFirstAndSpareTheDeleted) {
     EXPECT_TRUE(fetch(gone).flag);
 }
 
+TEST_F(Tools, EachResetSaysHowManyStudentsHoldWhatItTakesAndAsksNothingOfNone) {
+    for (const char* code : {"AB", "ab", "A", " A"}) {
+        add({.flag = true, .gtflag = code});
+    }
+    add({.lname = "Neither"});
+    const RecordId gone = add({.deleted = true, .flag = true, .gtflag = "A"});
+    run(DELTOOLS, [&](User& user) {
+        // Where nobody holds what it would reset, the menu stays in front and its line says so.
+        const auto expectNothingDone = [&](std::string_view line) {
+            EXPECT_EQ(user.line(), line);
+            EXPECT_THAT(user.text(), HasSubstr("Reset Fields Menu"));
+        };
+        user.press("2 1");
+        EXPECT_THAT(user.text(), HasSubstr("All Flags will be reset, those of 4 students."));
+        EXPECT_EQ(user.valueOf("Continue"), "N");
+        user.press("Esc 3");
+        user.type("A");
+        user.press("Enter");
+        EXPECT_THAT(user.text(),
+                    HasSubstr("All WildCards set to \"A\" will be reset, those of 1 student."));
+        user.press("y Enter");
+        EXPECT_EQ(all(&Student::gtflag), (Row{"AB", "ab", "", " A", "", "A"}));
+        for (const auto& [code, line] : std::vector<std::pair<std::string, std::string>>{
+                 {"A", "No student holds the WildCard \"A\": nothing was changed."},
+                 {"zz", "No student holds the WildCard \"zz\": nothing was changed."},
+                 {"", "No WildCard was typed: nothing was changed."}}) {
+            user.press("3");
+            user.type(code);
+            user.press("Enter");
+            expectNothingDone(line);
+        }
+        user.press("2");
+        EXPECT_THAT(user.text(), HasSubstr("All WildCards will be reset, those of 3 students."));
+        user.press("y Enter 1 y Enter 1");
+        expectNothingDone("No student has the Flag set: nothing was changed.");
+        user.press("2");
+        expectNothingDone("No student holds a WildCard: nothing was changed.");
+    });
+    EXPECT_EQ(all(&Student::gtflag), (Row{"", "", "", "", "", "A"}));
+    for (const Student& student : everyone()) {
+        EXPECT_EQ(student.flag, student.id == gone) << student.id;
+    }
+}
+
 TEST_F(Tools, ClearGpaAsksFirstAndTakesOnlyTheLowOnes) {
     for (const char* gpa : {"3.74", "2.5", "3.75", "4.00", "0.00", ""}) {
         add({.pd_gr = gpa, .pd_g = "6", .pd_gr_d = today});
@@ -96,6 +140,43 @@ TEST_F(Tools, MassDeleteTakesTheLongGoneAndRecoveryBringsThemBack) {
     EXPECT_EQ(fetch(1).del_d, today);
     EXPECT_EQ(fetch(3).del_d, Date());
     EXPECT_EQ(fetch(5).del_d, Date());
+}
+
+TEST_F(Tools, MassDeleteSaysHowManyItDeletesAndRefusesADateAfterToday) {
+    add({.lname = "Old", .sch_code = leftDistrictCode, .l_update = {2022, 3, 14}});
+    add({.lname = "Undated", .sch_code = leftDistrictCode});
+    add({.lname = "Gifted", .sch_code = leftDistrictCode, .gtstatus = "GT-AB"});
+    add({.lname = "Lately", .sch_code = leftDistrictCode, .l_update = today});
+    add({.lname = "At school", .sch_code = "12-34-010"});
+    run(DELTOOLS, [&](User& user) {
+        user.press("4");
+        user.fill("Date", "03/16/2026");
+        user.press("Enter");
+        EXPECT_EQ(user.line(), "A date after today, 03/15/2026, would delete the students of Left "
+                               "District however lately they left. Esc takes back what you typed.");
+        user.press("Esc");
+        EXPECT_EQ(user.valueOf("Date"), "03/15/2022");
+        user.press("Enter Enter");
+        EXPECT_THAT(user.text(), HasSubstr("2 students of Left District, last updated before "
+                                           "03/15/2022 and not ZARNed, will be deleted."));
+        EXPECT_EQ(user.valueOf("Continue"), "N");
+        user.press("Esc");
+        EXPECT_EQ(deleted(), Row{});
+
+        user.press("4");
+        user.fill("Date", today.text());
+        user.press("Enter y Enter");
+        EXPECT_THAT(user.text(), HasSubstr("3 students of Left District, last updated before "
+                                           "03/15/2026, will be deleted."));
+        user.press("n Enter");
+        EXPECT_EQ(deleted(), Row{});
+
+        user.press("4 Enter Enter y Enter");
+        EXPECT_EQ(deleted(), (Row{"Old", "Undated"}));
+        user.press("4 Enter Enter");
+        EXPECT_EQ(user.line(), "No student matched: nothing was changed.");
+        EXPECT_THAT(user.text(), HasSubstr("Tools Menu"));
+    });
 }
 
 TEST_F(Tools, TheGridOfAllDataTakesOnlyWhatAFieldCanHold) {
@@ -318,6 +399,46 @@ TEST_F(Tools, OnlyACorrectionThatChangesIsLoggedAndEachSaysWhatItChanged) {
     });
     EXPECT_EQ(fetch(1).aptitude[0].date, (Date{2025, 2, 1}));
     EXPECT_EQ(fetch(2).pd_gr_d, (Date{2025, 2, 1}));
+}
+
+TEST_F(Tools, ATestTakesNoResultOfALongerTestOfTheListThatBeginsWithIt) {
+    const Date wrong{2025, 9, 9};
+    const Date right{2025, 9, 10};
+    Student s{.daname = "SB5", .dad = wrong, .dbname = "SB", .dbd = wrong};
+    s.gtstatus = "GT-AB";
+    s.aptitude = {{{.name = "SB5", .date = wrong}, {.name = "wj-iv-cog", .date = wrong}}};
+    s.achievement = {{{.name = "SB", .date = wrong},
+                      {.name = "sb ", .date = wrong},
+                      {.name = "WJ-IV", .date = wrong}}};
+    s.id = add(s);
+    // Each test in turn, with the dates that it leaves moved.
+    const std::vector<std::tuple<std::string, std::string, std::vector<Date*>>> corrections{
+        {"SB", "2 results were changed.", {&s.achievement[0].date, &s.achievement[1].date, &s.dbd}},
+        {"WJ-IV", "1 result was changed.", {&s.achievement[2].date}},
+        {"SB5", "1 result was changed.", {&s.aptitude[0].date, &s.dad}},
+        {"WJ-IV-COG", "1 result was changed.", {&s.aptitude[1].date}},
+        {"SB", "No result of SB carries the date 09/09/2025. Nothing was changed.", {}},
+    };
+    run(DELTOOLS, [&](User& user) {
+        user.press("3");
+        user.fill("Date to Change (i.e. 12/12/2023):", wrong.text());
+        user.fill("Change Date to (i.e. 12/12/2022):", right.text());
+        for (const auto& [test, outcome, dates] : corrections) {
+            user.pick("Assessment:", test);
+            EXPECT_EQ(user.valueOf("Assessment:"), test);
+            user.click("Change");
+            if (user.title() == "Change/Fix Assessment Date") {
+                EXPECT_EQ(user.line(), outcome) << test;
+            } else {
+                EXPECT_THAT(user.text(), HasSubstr(outcome)) << test;
+                user.press("Enter");
+            }
+            for (Date* date : dates) {
+                *date = right;
+            }
+            EXPECT_EQ(fetch(s.id), s) << test;
+        }
+    });
 }
 
 TEST_F(Tools, EveryTestThatCanBeEnteredCanHaveItsDateFixed) {

@@ -108,6 +108,38 @@ TEST_F(SetUpScreens, OnlyFinishedSchoolsJoinTheList) {
                                              "12-34-020 Birch Middle"));
 }
 
+TEST_F(SetUpScreens, ACodeThatAnotherSchoolHoldsIsRefusedAndTheFieldKeepsItsOwn) {
+    const std::string own = ": each school needs a code of its own. Esc takes back what you typed.";
+    run(setUpSchools, [&](User& user) {
+        // A new row takes neither school's code nor Left District's, and Birch Middle not Cedar's.
+        user.press("a");
+        for (const auto& [typed, holder] : {std::pair{"1234010", "Alder Elementary"},
+                                            {"1234020", "Birch Middle"},
+                                            {"0000000", "Left District"}}) {
+            user.type(typed);
+            user.press("Tab");
+            const std::string code = user.valueOf("School BEDs Code");
+            EXPECT_EQ(user.line(), code + " is already the code of " + holder + own);
+            EXPECT_EQ(user.focused(), "School BEDs Code");
+            user.press("Esc");
+            EXPECT_EQ(user.valueOf("School BEDs Code"), "");
+            EXPECT_THAT(user.line(), testing::StartsWith("The field is empty again: " + code));
+        }
+        user.type("1234030");
+        user.fill("School Name", "Cedar");
+        user.press("Alt+T Alt+N");
+        EXPECT_EQ(user.valueOf("School Name"), "Birch Middle");
+        user.fill("School BEDs Code", "1234030");
+        user.press("Tab");
+        EXPECT_EQ(user.line(), "12-34-030 is already the code of Cedar" + own);
+        user.press("Esc");
+        EXPECT_EQ(user.valueOf("School BEDs Code"), "12-34-020");
+        user.press("Esc");
+    });
+    EXPECT_THAT(listedSchools(), ElementsAre("12-34-010 Alder Elementary", "12-34-020 Birch Middle",
+                                             "12-34-030 Cedar"));
+}
+
 // A new row stands after the schools until it has its code, and an only row leads nowhere.
 TEST_F(SetUpScreens, AMoveIsGreyedWhereItLeadsNowhereAlsoFromANewRow) {
     store.schadd.replaceAll({});
