@@ -60,6 +60,11 @@ public:
     bool operator==(const FieldRef&) const = default;
 
 private:
+    template <class Record>
+    friend class Field;
+
+    FieldRef(void* member, const FieldKind* kind) : member_(member), kind_(kind) {}
+
     void* member_;
     const FieldKind* kind_;
 };
@@ -83,6 +88,11 @@ public:
 
     bool is(const Record& record, const void* member) const {
         return bytes(&record) + offset_ == member;
+    }
+
+    /// The member of `record`, as an entry is bound to it.
+    FieldRef in(Record& record) const {
+        return {reinterpret_cast<std::byte*>(&record) + offset_, kind_};
     }
 
 private:

@@ -1,8 +1,9 @@
 #include "maintenance/grids.h"
 
 #include "core/code_page.h"
+#include "core/readers.h"
 #include "maintenance/record_tools.h"
-#include "shell/student_browser.h"
+#include "shell/student_checks.h"
 #include "ui/entry.h"
 #include "ui/grid.h"
 #include "ui/wait_window.h"
@@ -13,14 +14,16 @@
 namespace zarn {
 namespace {
 
-// Why the field can't take the text as it stands; empty if it can.
-std::string objectionTo(std::string_view typed, const Column& field) {
+// Why a field of the type can't take the text; empty if it can. A text's width is judged apart.
+std::string objectionToType(std::string_view typed, const Column& field) {
     const std::string_view bare = trimmed(typed);
     const auto width = static_cast<std::size_t>(field.width);
     const std::string upTo = field.name + " takes up to " + std::to_string(width);
     switch (field.type) {
     case FieldType::Date:
-        return objectionToDate(bare);
+        return readDate(bare).isRefused()
+                   ? std::string(bare) + " is not a date. Type it as month/day/year."
+                   : "";
     case FieldType::Logical:
         return bare.size() == 1 && bare.find_first_of("TtYyFfNn") == 0
                    ? ""
@@ -32,8 +35,17 @@ std::string objectionTo(std::string_view typed, const Column& field) {
     case FieldType::Text:
         break;
     }
-    const std::size_t length = toCodePage(typed).find_last_not_of(' ') + 1;
-    return length <= width ? "" : upTo + (width == 1 ? " character." : " characters.");
+    return {};
+}
+
+// Why a text field can't hold the text whole; empty if it can.
+std::string objectionToWidth(std::string_view text, const Column& field) {
+    const auto width = static_cast<std::size_t>(field.width);
+    const std::size_t length = toCodePage(text).find_last_not_of(' ') + 1;
+    return field.type != FieldType::Text || length <= width
+               ? ""
+               : field.name + " takes up to " + std::to_string(width) +
+                     (width == 1 ? " character." : " characters.");
 }
 
 GridColumn columnOf(const Column& field) {
@@ -88,19 +100,31 @@ void ViewData(Context& context) {
               .rowCount = ids.size(),
               .row = [&](std::size_t row) { return textsOf(gtdata.fetch(ids[row])); }};
     std::ranges::transform(studentFields(), std::back_inserter(grid.columns), columnOf);
+    // Each value is read and judged as Student Data reads and judges it, before anything is stored.
     grid.edit = [&](std::size_t row, std::size_t column, std::string_view typed) {
         const StudentField& field = studentFields()[column];
-        if (const std::string objection = objectionTo(typed, field); !objection.empty()) {
-            throw Failure(objection);
+        const Surroundings around{context.store, context.values.today};
+        Student student = gtdata.fetch(ids[row]);
+        Student before = student;
+        const FieldRef bound = field.in(student);
+        const std::string text = typedText(student, bound, typed, around);
+        const Value value = toValue(text, field.type);
+        std::string why = objectionToType(text, field);
+        if (why.empty()) {
+            why = objectionToValue(student, bound, value, around);
         }
-        gtdata.change(ids[row], [&](Student& student) {
-            Student before = student;
-            field.set(student, toValue(typed, field.type));
+        if (why.empty()) {
+            why = objectionToWidth(text, field);
+        }
+        if (why.empty()) {
+            bound.set(value);
             // Every column is in view here, so column G's scores count as well.
-            if (const std::string why = objectionToChange(before, student, true); !why.empty()) {
-                throw Failure(why);
-            }
-        });
+            why = objectionToChange(before, student, true);
+        }
+        if (!why.empty()) {
+            throw Failure(why, ""); // the line of Student Data, whose field keeps what it held
+        }
+        gtdata.change(ids[row], [&](Student& stored) { field.set(stored, value); });
     };
     showGrid(context, grid);
 }

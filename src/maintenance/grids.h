@@ -8,9 +8,9 @@ namespace zarn {
 /// The import log, read-only.
 void viewImportDates(Context& context);
 
-/// View All Data: every field of every student, stored as it is typed and never evaluated. Beyond
-/// what a field can't hold, it refuses only an edit that would have the next evaluation remove a
-/// result, as Student Data refuses it.
+/// View All Data: every field of every student, edited in place and never evaluated. A value is
+/// read by the reader of its kind and refused by the rules of Student Data, with Student Data's
+/// line; so is an edit that would have the next evaluation remove a result.
 void ViewData(Context& context);
 
 /// Recover Deleted Students: those whose boxes are cleared come back when the grid closes.

@@ -1,5 +1,7 @@
 #include "records/school.h"
 
+#include <algorithm>
+
 namespace zarn {
 
 Fields<School> School::fields() {
@@ -16,6 +18,17 @@ std::string School::pickerText() const {
 
 SchoolCode schoolCode(const DistrictNumber& disnum, std::string_view schoolNumber) {
     return padded(disnum, 5) + "-" + std::string(left(schoolNumber, 3));
+}
+
+Reading<SchoolCode> readSchoolCode(std::string_view cell, std::span<const School> schools) {
+    const std::string_view code = bareCell(cell);
+    if (code.empty()) {
+        return {};
+    }
+    const bool isListed = code == leftDistrictCode || std::ranges::any_of(schools, [&](auto& row) {
+                              return row.isOneSchool() && row.sch_code == code;
+                          });
+    return isListed ? Reading<SchoolCode>::of(code) : Reading<SchoolCode>::refused(notASchool);
 }
 
 void placeInLeftDistrict(Student& student) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/field.h"
+#include "core/readers.h"
 #include "records/district.h"
 #include "records/student.h"
+
+#include <span>
 
 namespace zarn {
 
@@ -20,6 +23,10 @@ struct School {
     /// The code at full width, a blank and the name.
     std::string pickerText() const;
 
+    /// Whether the row is a school, Left District among them, rather than the school list's choice
+    /// of all schools or of all but Left District.
+    bool isOneSchool() const { return !sch_code.beginsWith("All") && !sch_code.beginsWith("Not"); }
+
     static Fields<School> fields();
     bool operator==(const School&) const = default;
 };
@@ -28,5 +35,13 @@ struct School {
 SchoolCode schoolCode(const DistrictNumber& disnum, std::string_view schoolNumber);
 
 void placeInLeftDistrict(Student& student);
+
+/// A student's school code: the code of one of `schools`, the school list, as it stands there, or
+/// Left District's 00-00-000, which a student who has left keeps; the list's rows that choose all
+/// schools, or all but Left District, are none. A student with any other code would belong to
+/// no school, and drop out of every list by school.
+Reading<SchoolCode> readSchoolCode(std::string_view cell, std::span<const School> schools);
+inline constexpr std::string_view notASchool = "Not a school of the district";
+inline constexpr std::string_view noSchool = "No school"; ///< where a student needs one
 
 } // namespace zarn

@@ -3,6 +3,7 @@
 #include "core/code_page.h"
 #include "records/code_tables.h"
 #include "shell/field_grid.h"
+#include "shell/student_checks.h"
 #include "status/tidying.h"
 #include "ui/form.h"
 
@@ -92,6 +93,9 @@ void qual800(Context& context, StudentBrowser& browser) {
     // The screen is mostly only read, and a bare R must not type over the name of a test.
     form.leaveFieldsFor(*form.closeButton("Return", {.hotKey = 'R', .enter = true}));
     form.keepWith([&] { browser.keep(); });
+    form.judgeWith([&](const FieldRef& field, const Value& value) {
+        return objectionToValue(student, field, value, {context.store, context.values.today});
+    });
     form.run();
 }
 

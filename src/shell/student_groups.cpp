@@ -1,12 +1,8 @@
 #include "shell/student_groups.h"
 
-#include "core/readers.h"
 #include "records/code_tables.h"
-#include "records/reporting_year.h"
-#include "records/scores.h"
 #include "shell/field_grid.h"
 #include "shell/student_browser.h"
-#include "ui/prompts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -34,24 +30,6 @@ Entry* letters(Form& form, FieldRef field) {
     return form.entry(field, {.typing = Typing::Letters, .columns = 3});
 }
 
-// The date of a result, which the next evaluation would remove if it lay outside its window.
-Entry* resultDate(Form& form, FieldRef field, Period window) {
-    const auto objection = [window](const Value& value) {
-        return objectionToResultDate(std::get<Date>(value), window);
-    };
-    return form.entry(field, {.objection = objection});
-}
-
-// The referral list and Form A find a referral by its date.
-EntryRules::Objection objectionToReferralDate(const Student& student) {
-    const auto objectionToNoDate = refusingEmptyDate(
-        "The student is marked referred, and the referral list and Form A count a referral by "
-        "its date");
-    return [&student, objectionToNoDate](const Value& value) {
-        return student.refrd ? objectionToNoDate(value) : std::string();
-    };
-}
-
 PickList* list(Form& form, FieldRef field, std::string_view table) {
     return form.pickList(field, shippedItems(table));
 }
@@ -61,17 +39,6 @@ QWidget* emboldened(QWidget* control) {
     font.setBold(true);
     control->setFont(font);
     return control;
-}
-
-std::string objectionToPsid(const Value& value) {
-    return std::get<std::int64_t>(value) > 999
-               ? ""
-               : "A PS ID is a number from 1000 to 999999999999." + std::string(takeBackHint);
-}
-
-std::string objectionToGpa(const Value& value) {
-    return isOnGpaScale(toText(value)) ? ""
-                                       : "A GPA can't be above 4.00." + std::string(takeBackHint);
 }
 
 // The kept results and, last, the entry slot. `cellsOf` makes the controls after a test's name.
@@ -97,7 +64,7 @@ std::vector<Captioned> taskCells(Form& form, TaskResult& task) {
     return {{"V", digits(form, task.verbal)},
             {"NV", digits(form, task.nonverbal)},
             {"Gr", digits(form, task.grade)},
-            {"Date", resultDate(form, task.date, reporting_year::performanceWindow)}};
+            {"Date", form.entry(task.date)}};
 }
 
 } // namespace
@@ -106,7 +73,7 @@ QWidget* identityGroup(Form& form, Student& student, QLabel* age) {
     auto* grid = new FieldGrid;
     grid->field("Name (L,F)", emboldened(whole(form, student.lname)), 7).nextLine();
     grid->skip().cell("First Name", emboldened(whole(form, student.fname)), 7).nextLine();
-    grid->field("PS ID", form.entry(student.psid, {.objection = objectionToPsid}), 3);
+    grid->field("PS ID", form.entry(student.psid), 3);
     grid->field("State ID", form.entry(student.stateid), 3).nextLine();
     // This line keeps to the columns of the flags below it, which leaves the screen room for whole
     // names and addresses: the age stands under the State ID's label, Gender's label takes two.
@@ -120,12 +87,10 @@ QWidget* identityGroup(Form& form, Student& student, QLabel* age) {
     return makeGroup("Student", grid);
 }
 
-QWidget* schoolGroup(Form& form, Student& student, Date today) {
+QWidget* schoolGroup(Form& form, Student& student) {
     auto* grid = new FieldGrid;
     grid->field("Grade", digits(form, student.grade));
-    const auto objection = refusingDateOfDataAfter(
-        today, "the student would be kept out of every move to Left District");
-    grid->field("DU", form.entry(student.l_update, {.objection = objection})).nextLine();
+    grid->field("DU", form.entry(student.l_update)).nextLine();
     grid->field("School", whole(form, student.school), 3).nextLine();
     grid->field("BEDs", form.entry(student.sch_code), 3).nextLine();
     grid->field("HR Teacher", whole(form, student.teacher), 3);
@@ -148,7 +113,7 @@ QWidget* referralGroup(Form& form, Student& student) {
     auto* grid = new FieldGrid;
     grid->field("Referred", form.logical(student.refrd));
     grid->cell("Referred By", list(form, student.refpmr, shipped::refdby), 2);
-    Entry* date = form.entry(student.refrd_d, {.objection = objectionToReferralDate(student)});
+    Entry* date = form.entry(student.refrd_d);
     grid->field("Date", date);
     date->setAccessibleName("Referred Date");
     grid->field("Name", text(form, student.refnam, 24)).nextLine();
@@ -167,7 +132,7 @@ QWidget* aptitudeGroup(Form& form, Student& student, bool showsColumnG) {
             cells.push_back({"G", digits(form, result.other)});
         }
         cells.push_back({"Gr", digits(form, result.grade)});
-        cells.push_back({"Date", resultDate(form, result.date, reporting_year::testWindow)});
+        cells.push_back({"Date", form.entry(result.date)});
         return cells;
     };
     return makeGroup("Aptitude (Dimension A)",
@@ -176,11 +141,10 @@ QWidget* aptitudeGroup(Form& form, Student& student, bool showsColumnG) {
 
 QWidget* achievementGroup(Form& form, Student& student) {
     const auto cellsOf = [&](AchievementResult& result) {
-        return std::vector<Captioned>{
-            {"R/E", digits(form, result.reading)},
-            {"M", digits(form, result.math)},
-            {"Gr", digits(form, result.grade)},
-            {"Date", resultDate(form, result.date, reporting_year::testWindow)}};
+        return std::vector<Captioned>{{"R/E", digits(form, result.reading)},
+                                      {"M", digits(form, result.math)},
+                                      {"Gr", digits(form, result.grade)},
+                                      {"Date", form.entry(result.date)}};
     };
     return makeGroup(
         "Achievement (Dimension B)",
@@ -188,10 +152,9 @@ QWidget* achievementGroup(Form& form, Student& student) {
 }
 
 QWidget* performanceGroup(Form& form, Student& student) {
-    const std::vector<Captioned> average{
-        {"GPA", form.entry(student.pd_gr, {.mask = "9.99", .objection = objectionToGpa})},
-        {"Gr", digits(form, student.pd_g)},
-        {"Date", resultDate(form, student.pd_gr_d, reporting_year::performanceWindow)}};
+    const std::vector<Captioned> average{{"GPA", form.entry(student.pd_gr, {.mask = "9.99"})},
+                                         {"Gr", digits(form, student.pd_g)},
+                                         {"Date", form.entry(student.pd_gr_d)}};
     auto* grade = new FieldGrid;
     addCaptions(grade->skip(), average);
     addCells(grade->label("Grade"), "Grade", average);

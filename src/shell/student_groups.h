@@ -1,5 +1,5 @@
 // The titled groups of fields on the Student Data screen, bound to one student. Tab reaches the
-// groups in the order in which they are made.
+// groups in the order in which they are made. What a field refuses is the form's judge's to say.
 #pragma once
 
 #include "records/student.h"
@@ -9,8 +9,7 @@
 namespace zarn {
 
 QWidget* identityGroup(Form& form, Student& student, QLabel* age);
-/// Its DU, the student's date of data, can't be after `today`.
-QWidget* schoolGroup(Form& form, Student& student, Date today);
+QWidget* schoolGroup(Form& form, Student& student);
 QWidget* contactGroup(Form& form, Student& student);
 QWidget* referralGroup(Form& form, Student& student);
 

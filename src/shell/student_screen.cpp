@@ -3,6 +3,7 @@
 #include "reports/profiles.h"
 #include "shell/move_buttons.h"
 #include "shell/search_screen.h"
+#include "shell/student_checks.h"
 #include "shell/student_groups.h"
 #include "status/evaluation.h"
 #include "ui/message_line.h"
@@ -41,6 +42,10 @@ public:
         form_.makeDense();
         form_.body().add(makeFields());
         addButtons();
+        form_.judgeWith([this](const FieldRef& field, const Value& value) {
+            return objectionToValue(browser_.student(), field, value,
+                                    {context_.store, context_.values.today});
+        });
         form_.leaveOnlyIf([this] { return keepsEveryResult(notLeft); });
         form_.keepWith([this] {
             browser_.keep();
@@ -76,9 +81,8 @@ private:
         layout->setColumnStretch(1, 4);
         QWidget* identity = identityGroup(form_, student, age_);
         lastName_ = identity->findChild<QLineEdit*>();
-        QBoxLayout* who = lineUp(QBoxLayout::LeftToRight,
-                                 {identity, schoolGroup(form_, student, context_.values.today),
-                                  contactGroup(form_, student)});
+        QBoxLayout* who = lineUp(QBoxLayout::LeftToRight, {identity, schoolGroup(form_, student),
+                                                           contactGroup(form_, student)});
         QBoxLayout* tests =
             lineUp(QBoxLayout::TopToBottom, {aptitudeGroup(form_, student, showsColumnG()),
                                              achievementGroup(form_, student)});

@@ -37,6 +37,10 @@ public:
     /// Whether the controls edit a stored record, rather than choices for an action.
     virtual bool editsRecord() const = 0;
 
+    /// Why the form refuses `value` for `field`, beyond what the control itself refuses; empty if
+    /// it takes it.
+    virtual std::string objectionTo(const FieldRef& field, const Value& value) const = 0;
+
     /// Enter was pressed in the control, which has stored its field.
     virtual void advanceFrom(Control& control) = 0;
 

@@ -130,14 +130,9 @@ void Entry::putBack() {
         load(); // what failed to be stored is back already, and the line says why
         return;
     }
-    std::string why = refusal_;
-    if (why.ends_with(takeBackHint)) {
-        why.resize(why.size() - takeBackHint.size());
-    }
+    const std::string why = refusal_;
     load(); // which has the focus, so the line need not name it
-    const std::string back = shown_.isEmpty() ? "The field is empty again"
-                                              : shown_.toStdString() + " is back in the field";
-    owner_.say(back + ": " + why);
+    owner_.say(takenBack(shown_.toStdString(), why));
 }
 
 QSize Entry::sizeHint() const {
@@ -224,7 +219,12 @@ std::string Entry::objectionTo(const std::string& typed) const {
     } else if (!typed.empty() && typed.size() < rules_.mask.size()) {
         return "\"" + typed + "\" is not complete. It has the form " + rules_.mask + ".";
     }
-    return rules_.objection ? rules_.objection(toValue(typed, field_.type())) : "";
+    const Value value = toValue(typed, field_.type());
+    if (std::string objection = rules_.objection ? rules_.objection(value) : "";
+        !objection.empty()) {
+        return objection;
+    }
+    return owner_.objectionTo(field_, value);
 }
 
 // While the entry refuses it keeps the focus, so the line still holds its refusal.
@@ -233,6 +233,16 @@ void Entry::withdrawRefusal() {
         refused_ = false;
         owner_.say("");
     }
+}
+
+std::string takenBack(std::string_view shown, std::string_view refusal) {
+    std::string_view why = refusal;
+    if (why.ends_with(takeBackHint)) {
+        why.remove_suffix(takeBackHint.size());
+    }
+    const std::string back =
+        shown.empty() ? "The field is empty again" : std::string(shown) + " is back in the field";
+    return back + ": " + std::string(why);
 }
 
 std::string objectionToDate(std::string_view typed) {

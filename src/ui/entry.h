@@ -75,6 +75,10 @@ private:
 /// The sentence that ends a refusal on an editing screen, where Esc puts back the stored value.
 inline constexpr std::string_view takeBackHint = " Esc takes back what you typed.";
 
+/// What the line says when a refused value is given up: that the field shows `shown` again, which
+/// it held all along, and why the value was refused, without the hint.
+std::string takenBack(std::string_view shown, std::string_view refusal);
+
 /// Why the text is not a date as the user must type it; empty if it is one, or is itself empty.
 std::string objectionToDate(std::string_view typed);
 

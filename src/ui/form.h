@@ -57,6 +57,14 @@ public:
     /// Makes this a form that edits a record in place: `keep` stores the record after each change.
     void keepWith(Action keep) { keep_ = std::move(keep); }
 
+    /// Why a value typed or chosen for a field is refused; empty if it is taken.
+    using Judge = std::function<std::string(const FieldRef& field, const Value& value)>;
+
+    /// Has every control of the form refuse what `judge` refuses, as an entry refuses what its own
+    /// rules do: the field keeps what it held, and the control what was typed, until it is
+    /// corrected or taken back.
+    void judgeWith(Judge judge) { judge_ = std::move(judge); }
+
     /// Shows the fields anew, after an action has changed them.
     void reload();
 
@@ -112,6 +120,9 @@ private:
 
     bool storeField(FieldRef field, const Value& value) override;
     bool editsRecord() const override { return keep_ != nullptr; }
+    std::string objectionTo(const FieldRef& field, const Value& value) const override {
+        return judge_ ? judge_(field, value) : std::string();
+    }
 
     template <class Widget>
     Widget* added(Widget* control) {
@@ -129,6 +140,7 @@ private:
     MessageLine* line_;
     QHBoxLayout* bar_;
     Action keep_;
+    Judge judge_;
     std::function<bool()> mayLeave_;
     std::vector<Control*> controls_;
     std::vector<Button> buttons_;

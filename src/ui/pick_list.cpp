@@ -1,5 +1,6 @@
 #include "ui/pick_list.h"
 
+#include "ui/entry.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ PickList::PickList(ControlOwner& owner, FieldRef field, Row items)
 }
 
 void PickList::load() {
+    withdrawRefusal();
     const int listed = static_cast<int>(items_.size());
     removeItem(listed); // the last record's value that was not among the items, if it had one
 
@@ -40,11 +42,30 @@ void PickList::load() {
     setCurrentIndex(static_cast<int>(item - items_.begin()));
 }
 
+bool PickList::store() {
+    if (!refusal_.empty()) {
+        owner_.say(refusal_);
+    }
+    return refusal_.empty();
+}
+
+void PickList::putBack() {
+    if (refusal_.empty()) {
+        load();
+        return;
+    }
+    const std::string why = refusal_;
+    load();
+    owner_.say(takenBack(currentText().toStdString(), why));
+}
+
 void PickList::keyPressEvent(QKeyEvent* event) {
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool isLetter = event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
     if (isEnter && owner_.editsRecord()) {
-        owner_.advanceFrom(*this);
+        if (store()) {
+            owner_.advanceFrom(*this);
+        }
         return;
     }
     if (isLetter && event->modifiers().testFlag(Qt::AltModifier)) {
@@ -67,12 +88,34 @@ void PickList::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
 
+bool PickList::focusNextPrevChild(bool next) {
+    return !store() || QComboBox::focusNextPrevChild(next);
+}
+
 void PickList::choose(int index) {
     const std::string item = itemText(index).toStdString();
     const Value value = field_.type() == FieldType::Number ? Value(std::int64_t{index + 1})
                                                            : Value(std::string_view(item));
+    if (std::string objection = owner_.objectionTo(field_, value); !objection.empty()) {
+        // Esc, not a typed key, takes back a choice: the line need not say so.
+        if (objection.ends_with(takeBackHint)) {
+            objection.resize(objection.size() - takeBackHint.size());
+        }
+        refusal_ = objection;
+        owner_.say(refusal_);
+        return;
+    }
+    withdrawRefusal();
     if (!owner_.storeField(field_, value)) {
         load();
+    }
+}
+
+// While the list refuses it keeps the focus, so the line still holds its refusal.
+void PickList::withdrawRefusal() {
+    if (!refusal_.empty()) {
+        refusal_.clear();
+        owner_.say("");
     }
 }
 

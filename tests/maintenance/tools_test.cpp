@@ -181,7 +181,8 @@ TEST_F(Tools, MassDeleteSaysHowManyItDeletesAndRefusesADateAfterToday) {
 
 TEST_F(Tools, TheGridOfAllDataTakesOnlyWhatAFieldCanHold) {
     add({.lname = "Young"});
-    Student ash{.psid = 5, .lname = "Ash", .grade = "3", .dob = {2016, 1, 1}};
+    Student ash{
+        .psid = 5, .lname = "Ash", .grade = "3", .dob = {2016, 1, 1}, .refrd_d = {2025, 10, 1}};
     ash.id = add(ash);
     run(DELTOOLS, [&](User& user) {
         const auto enter = [&](int columnsOn, std::string_view text) {
@@ -202,11 +203,12 @@ TEST_F(Tools, TheGridOfAllDataTakesOnlyWhatAFieldCanHold) {
         EXPECT_EQ(user.gridHeadings().size(), 211U);
         EXPECT_THAT(enter(0, "12x"), HasSubstr("psid takes up to 12 digits"));
         EXPECT_THAT(enter(0, "1234567890123"), HasSubstr("psid takes up to 12 digits"));
-        EXPECT_THAT(enter(4, "100"), HasSubstr("grade takes up to 2 characters"));
+        EXPECT_THAT(enter(4, "100"), HasSubstr("Not a grade"));
         EXPECT_THAT(enter(4, "2/30/2016"), HasSubstr("is not a date"));
         EXPECT_EQ(fetch(ash.id), ash);
         EXPECT_EQ(enter(0, "2/29/2016"), "");
         EXPECT_EQ(enter(1, "ñ"), "");
+        EXPECT_THAT(enter(0, "ñf"), HasSubstr("gender takes up to 1 character."));
         EXPECT_THAT(enter(13, "x"), HasSubstr("refrd takes T or F"));
         user.type("t");
         user.press("Ctrl+W");

@@ -1,4 +1,5 @@
 #include "records/district.h"
+#include "records/school.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,33 @@ TEST(DistrictNumber, GetsItsHyphen) {
     for (const auto& [typed, stored] : cases) {
         EXPECT_EQ(normalisedDistrictNumber(typed), stored) << typed;
     }
+}
+
+TEST(SchoolCode, IsOneOfTheSchoolListOrLeftDistrict) {
+    const std::vector<School> list{{"All", "Schools"},
+                                   {"Not", "Including Left District"},
+                                   {"00-00-000", "Left District"},
+                                   {"12-34-010", "Alder Elementary"}};
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"12-34-010", "12-34-010"},
+        {" \"12-34-010\" ", "12-34-010"},
+        {"00-00-000", "00-00-000"},
+        {"", "(empty)"},
+        {"12-34-020", "[Not a school of the district]"},
+        {"1234010", "[Not a school of the district]"},
+        {"12-34-0100", "[Not a school of the district]"},
+        {"010", "[Not a school of the district]"},
+        {"All", "[Not a school of the district]"},
+        {"Not", "[Not a school of the district]"}};
+    for (const auto& [cell, read] : cases) {
+        const Reading<SchoolCode> code = readSchoolCode(cell, list);
+        const std::string shown = code.isRefused() ? "[" + std::string(code.reason) + "]"
+                                  : code.value     ? code.value->str()
+                                                   : "(empty)";
+        EXPECT_EQ(shown, read) << cell;
+    }
+    // A student who has left keeps Left District's code, whatever became of the list.
+    EXPECT_EQ(readSchoolCode("00-00-000", {}).value, SchoolCode(leftDistrictCode));
 }
 
 } // namespace

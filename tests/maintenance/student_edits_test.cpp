@@ -1,0 +1,256 @@
+// Student Data and View All Data ask the same rules of what is typed into a student, and refuse
+// a value with the same line. Each case is tried on both screens.
+#include "maintenance/tools_menu.h"
+#include "shell/range_screen.h"
+#include "support/screen_fixture.h"
+
+namespace zarn {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const Date tested{2025, 10, 1};
+
+class StudentEdits : public ScreenTest {
+protected:
+    StudentEdits() {
+        Student ash{.psid = 4012,
+                    .stateid = 5550001,
+                    .lname = "Ash",
+                    .fname = "Al",
+                    .grade = "3",
+                    .sch_code = "12-34-010",
+                    .school = "Alder Elementary",
+                    .refrd = true,
+                    .refrd_d = tested,
+                    .pd_gr = "3.80",
+                    .pd_g = "3",
+                    .pd_gr_d = tested,
+                    .l_update = {2026, 3, 1}};
+        ash.aptitude[0] = {"CogAT", "97", "90", "80", "70", "", "3", tested};
+        ash.achievement[0] = {"MAP", "97", "90", "3", tested};
+        ash.achievement[1] = {"SCReady", "650", "700", "3", tested};
+        ash.achievement[2] = {"SB", "97", "", "3", tested};
+        ash.id = add(ash);
+        add({.psid = 4013, .stateid = 5550002, .lname = "Baker", .fname = "Bo", .grade = "4"});
+        add({.psid = 4014, .lname = "Cole", .fname = "Cy", .grade = "5"});
+    }
+
+    // On Student Data, which opens on Ash.
+    void onStudentData(const std::function<void(User&)>& script) {
+        run(selecte, [&](User& user) {
+            user.press("Enter");
+            ASSERT_EQ(user.valueOf("Name (L,F)"), "Ash");
+            script(user);
+        });
+    }
+
+    // On View All Data, whose first row is Ash's.
+    void onViewAllData(const std::function<void(User&)>& script) {
+        column_ = 0;
+        run(DELTOOLS, [&](User& user) {
+            user.press("5");
+            script(user);
+        });
+    }
+
+    // Goes to Ash's cell of the field, and tells what it shows.
+    std::string goToCell(User& user, std::string_view field) {
+        const auto named = std::ranges::find(studentFields(), field, &StudentField::name);
+        EXPECT_NE(named, studentFields().end()) << field;
+        const auto wanted = static_cast<std::size_t>(named - studentFields().begin());
+        for (; column_ < wanted; ++column_) {
+            user.press("Right");
+        }
+        for (; column_ > wanted; --column_) {
+            user.press("Left");
+        }
+        return cellOfAsh(user);
+    }
+
+    // Types into Ash's cell of the field, and tells what the line says.
+    std::string typeInGrid(User& user, std::string_view field, std::string_view typed) {
+        goToCell(user, field);
+        user.press("Enter Ctrl+A Backspace");
+        user.type(typed);
+        user.press("Enter");
+        return user.line();
+    }
+
+    std::string cellOfAsh(User& user) { return user.gridRows().at(0).at(column_); }
+
+    std::size_t column_ = 0;
+};
+
+struct Refusal {
+    std::string label;  ///< on Student Data
+    std::string field;  ///< on View All Data
+    std::string typed;  ///< into Student Data's entry, or the item picked from its list
+    std::string said;   ///< how the line begins, on both screens
+    std::string inGrid; ///< what is typed there, where it differs
+    bool picked = false;
+};
+
+// Each is a value that would mislead an evaluation, an import or a list by school.
+const std::vector<Refusal> refusals{
+    {"Achievement 1 R/E", "db01er", "150",
+     "Out of range: MAP is scored in percentiles, from 1 to 99"},
+    {"Achievement 2 M", "db02m", "99",
+     "Out of range: SCReady is scored in scale scores, from 100 to 999"},
+    {"Achievement 2 R/E", "db02er", "1000", "Out of range: SCReady is scored in scale scores"},
+    {"Aptitude 1 V", "da01v", "0", "Out of range: an aptitude score is a percentile, from 1 to 99"},
+    {"Achievement 3 Name", "db03n", "SCReady",
+     "SCReady is scored in scale scores, from 100 to 999, but the reading score is 97.", "", true},
+    {"Achievement 2 Name", "db02n", "MAP",
+     "MAP is scored in percentiles, from 1 to 99, but the reading score is 650.", "", true},
+    {"Grade", "grade", "13", "Not a grade: grades run from 1 to 12"},
+    {"Aptitude 1 Gr", "da01g", "20", "Not a grade"},
+    {"Grade GPA", "pd_gr", "401", "Not on 4.00 scale: a GPA can't be above 4.00", "4.01"},
+    {"Grade GPA", "pd_gr", "0", "No GPA: a GPA of 0 is none"},
+    {"BEDs", "sch_code", "1234999", "Not a school of the district: 1234999 is no code on"},
+    {"BEDs", "sch_code", "12-34-999", "Not a school of the district"},
+    {"BEDs", "sch_code", "All", "Not a school of the district"},
+    {"BEDs", "sch_code", "", "No school: every student belongs to a school"},
+    {"PS ID", "psid", "4013", "PS ID 4013 is already Baker, Bo's, and an import by PS ID would"},
+    {"PS ID", "psid", "999", "A PS ID is a number from 1000 to 999999999999."},
+    {"State ID", "stateid", "5550002", "State ID 5550002 is already Baker, Bo's"},
+    {"DU", "l_update", "03162026", "The date of data can't be later than today, 03/15/2026",
+     "03/16/2026"},
+    {"Referred Date", "refrd_d", "", "The student is marked referred, and the referral list"},
+    {"Achievement 1 Date", "db01d", "07012026", "Only results dated 01/01/2000 to 06/30/2026",
+     "07/01/2026"},
+};
+
+TEST_F(StudentEdits, StudentDataRefusesAndTheFieldKeepsWhatItHeld) {
+    const std::vector<Student> before = everyone();
+    onStudentData([](User& user) {
+        for (const Refusal& refusal : refusals) {
+            const std::string held = user.valueOf(refusal.label);
+            if (refusal.picked) {
+                user.pick(refusal.label, refusal.typed);
+            } else {
+                user.fill(refusal.label, refusal.typed);
+            }
+            user.press("Tab");
+            EXPECT_THAT(user.line(), StartsWith(refusal.said)) << refusal.label;
+            EXPECT_EQ(user.focused(), refusal.label);
+            user.press("Esc");
+            EXPECT_THAT(user.line(), HasSubstr(refusal.said.substr(0, 20))) << refusal.label;
+            EXPECT_EQ(user.valueOf(refusal.label), held) << refusal.label;
+        }
+        user.press("Alt+C");
+        EXPECT_EQ(user.title(), "Select/Edit Student Range Screen");
+    });
+    EXPECT_EQ(everyone(), before);
+}
+
+TEST_F(StudentEdits, ViewAllDataRefusesWhatStudentDataRefusesWithTheSameLine) {
+    const std::vector<Student> before = everyone();
+    onViewAllData([&](User& user) {
+        for (const Refusal& refusal : refusals) {
+            const std::string typed = refusal.inGrid.empty() ? refusal.typed : refusal.inGrid;
+            const std::string held = goToCell(user, refusal.field);
+            EXPECT_THAT(typeInGrid(user, refusal.field, typed), StartsWith(refusal.said))
+                << refusal.field << " " << typed;
+            user.press("Esc");
+            EXPECT_EQ(cellOfAsh(user), held) << refusal.field;
+        }
+    });
+    EXPECT_EQ(everyone(), before);
+}
+
+// The user may type a row's scores before its test, or pick its test first; a scale score is
+// taken only for a state test.
+TEST_F(StudentEdits, StudentDataTakesARowFromItsScoresOrItsTestFirst) {
+    onStudentData([](User& user) {
+        user.fill("Achievement Enter-> R/E", "150");
+        user.fill("Achievement Enter-> M", "97");
+        user.press("Tab");
+        EXPECT_EQ(user.line(), "");
+        user.pick("Achievement Enter-> Name", "SCReady");
+        EXPECT_THAT(user.line(), StartsWith("SCReady is scored in scale scores"));
+        user.press("Esc");
+        EXPECT_EQ(user.valueOf("Achievement Enter-> Name"), "");
+        user.fill("Achievement Enter-> M", "");
+        user.pick("Achievement Enter-> Name", "SCReady");
+        user.fill("Achievement Enter-> Gr", "3");
+        user.fill("Achievement Enter-> Date", "04302025");
+        user.pick("Achievement 4 Name", "MAP");
+        user.fill("Achievement 4 R/E", "150");
+        user.press("Tab");
+        EXPECT_THAT(user.line(), StartsWith("Out of range: MAP is scored in percentiles"));
+        user.fill("Achievement 4 R/E", "98");
+        user.fill("Achievement 4 Date", "10012025");
+        user.fill("BEDs", "00-00-000");
+        user.fill("State ID", "");
+        user.press("Tab");
+        EXPECT_EQ(user.line(), "");
+        user.press("Alt+U");
+        EXPECT_EQ(user.line(), "");
+    });
+    const Student ash = fetch(1);
+    const auto holds = [&](std::string_view test, std::string_view reading) {
+        return std::ranges::any_of(ash.achievement, [&](const AchievementResult& result) {
+            return result.name == test && result.reading == reading;
+        });
+    };
+    EXPECT_TRUE(holds("SCReady", "150"));
+    EXPECT_TRUE(holds("MAP", "98"));
+    EXPECT_EQ(ash.sch_code, leftDistrictCode);
+    EXPECT_EQ(ash.stateid, 0);
+}
+
+TEST_F(StudentEdits, ViewAllDataStoresWhatTheReadersRead) {
+    const struct {
+        std::string field;
+        std::string typed;
+        std::string stored; ///< as the grid shows it
+    } cases[]{{"grade", "5th", "5"},
+              {"grade", " Gr 4 ", "4"},
+              {"da01c", "\"099\"", "99"},
+              {"db02er", "0732", "0732"},
+              {"pd_gr", "03.5", "3.5"},
+              {"dob", "07-Dec-12", "12/07/2012"},
+              {"dob", "October 20, 2015", "10/20/2015"},
+              {"sch_code", " 12-34-020 ", "12-34-020"},
+              {"sch_code", "00-00-000", "00-00-000"},
+              {"stateid", "", "0"},
+              {"psid", "\"4020\"", "4020"}};
+    onViewAllData([&](User& user) {
+        for (const auto& [field, typed, stored] : cases) {
+            EXPECT_EQ(typeInGrid(user, field, typed), "") << field << " " << typed;
+            EXPECT_EQ(cellOfAsh(user), stored) << field << " " << typed;
+        }
+    });
+    const Student ash = fetch(1);
+    EXPECT_EQ(ash.grade, "4");
+    EXPECT_EQ(ash.aptitude[0].composite, "99");
+    EXPECT_EQ(ash.dob, Date(2015, 10, 20));
+    EXPECT_EQ(ash.psid, 4020);
+}
+
+// Student Data holds a student marked referred without a date until it is given; View All Data,
+// which has no such moment, refuses the mark.
+TEST_F(StudentEdits, AReferralNeedsItsDateOnBothScreens) {
+    const std::string noDate = "The student is marked referred but the referral has no date";
+    onStudentData([&](User& user) {
+        user.fill("Referred", "F");
+        user.fill("Referred Date", "");
+        user.fill("Referred", "T");
+        user.press("Alt+C");
+        EXPECT_THAT(user.line(), HasSubstr(noDate));
+        EXPECT_EQ(user.focused(), "Referred Date");
+        user.fill("Referred", "F");
+        user.press("Alt+C");
+    });
+    onViewAllData([&](User& user) {
+        EXPECT_THAT(typeInGrid(user, "refrd", "T"), StartsWith(noDate));
+        user.press("Esc");
+        EXPECT_EQ(cellOfAsh(user), "F");
+    });
+    EXPECT_FALSE(fetch(1).refrd);
+}
+
+} // namespace
+} // namespace zarn
