@@ -26,9 +26,14 @@ void doIfConfirmed(Context& context, Prompt& prompt, const std::function<void()>
     }
 }
 
-// Says how many students hold what a reset takes, and resets it on a Y; where none does, says so
-// and asks nothing.
-void offerReset(Context& context, std::string_view title, std::string_view what,
+// Says what a reset takes and how many students hold it, and resets it on a Y; where none does,
+// says so and asks nothing.
+struct Holding {
+    std::string_view one;    ///< what one student does: "holds a WildCard"
+    std::string_view others; ///< and several: "hold a WildCard"
+};
+
+void offerReset(Context& context, std::string_view title, std::string_view what, Holding held,
                 const std::function<std::size_t()>& count, const std::function<void()>& reset,
                 std::string_view none) {
     const std::size_t students = pleaseWait(context, count);
@@ -37,9 +42,9 @@ void offerReset(Context& context, std::string_view title, std::string_view what,
         return;
     }
     Prompt prompt(context, title);
-    prompt.body().note(std::string(what) + " will be reset, those of " +
-                           counted(students, "student") + ".",
-                       Tone::Strong);
+    prompt.body().note(std::string(what) + " will be reset", Tone::Strong);
+    prompt.body().note(counted(students, "student") + " " +
+                       std::string(students == 1 ? held.one : held.others) + ".");
     doIfConfirmed(context, prompt, reset);
 }
 
@@ -47,16 +52,18 @@ void offerReset(Context& context, std::string_view title, std::string_view what,
 void FLAGRESET(Context& context) {
     Store& store = context.store;
     offerReset(
-        context, "Reset Flag Field", "All Flags", [&] { return countFlagged(store); },
-        [&] { resetFlags(store); }, "No student has the Flag set");
+        context, "Reset Flag Field", "All Flags", {"has the Flag set", "have the Flag set"},
+        [&] { return countFlagged(store); }, [&] { resetFlags(store); },
+        "No student has the Flag set");
 }
 
 // Reset All Wildcards.
 void WCAll(Context& context) {
     Store& store = context.store;
     offerReset(
-        context, "Reset All Wildcards", "All WildCards", [&] { return countWildcards(store); },
-        [&] { resetWildcards(store); }, "No student holds a WildCard");
+        context, "Reset All Wildcards", "All WildCards", {"holds a WildCard", "hold a WildCard"},
+        [&] { return countWildcards(store); }, [&] { resetWildcards(store); },
+        "No student holds a WildCard");
 }
 
 // Reset Specific Wildcard: the code is asked for first, so that the question can say how many
@@ -77,8 +84,8 @@ void WCSpec(Context& context) {
     Store& store = context.store;
     offerReset(
         context, "Reset Specific Wildcard", "All WildCards set to " + quoted,
-        [&] { return countWildcard(store, code); }, [&] { resetWildcard(store, code); },
-        "No student holds the WildCard " + quoted);
+        {"holds it", "hold it"}, [&] { return countWildcard(store, code); },
+        [&] { resetWildcard(store, code); }, "No student holds the WildCard " + quoted);
 }
 
 // Students Mass Delete: the choices are asked for first, so that the question can say how many

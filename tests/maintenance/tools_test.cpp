@@ -37,7 +37,7 @@ TEST_F(Tools, TheResetsAskFirstAndSpareTheDeleted) {
     }
     const RecordId gone = add({.deleted = true, .flag = true, .gtflag = "A"});
     run(DELTOOLS, [&](User& user) {
-        user.press("2 1 Enter 2 n Enter 3 Enter y Enter");
+        user.press("2 1 Enter 2 n Enter");
         EXPECT_TRUE(fetch(1).flag);
         for (const char* code : {"ab", "A"}) {
             user.press("3");
@@ -65,13 +65,14 @@ TEST_F(Tools, EachResetSaysHowManyStudentsHoldWhatItTakesAndAsksNothingOfNone) {
             EXPECT_THAT(user.text(), HasSubstr("Reset Fields Menu"));
         };
         user.press("2 1");
-        EXPECT_THAT(user.text(), HasSubstr("All Flags will be reset, those of 4 students."));
+        EXPECT_THAT(user.text(),
+                    HasSubstr("All Flags will be reset\n4 students have the Flag set."));
         EXPECT_EQ(user.valueOf("Continue"), "N");
         user.press("Esc 3");
         user.type("A");
         user.press("Enter");
         EXPECT_THAT(user.text(),
-                    HasSubstr("All WildCards set to \"A\" will be reset, those of 1 student."));
+                    HasSubstr("All WildCards set to \"A\" will be reset\n1 student holds it."));
         user.press("y Enter");
         EXPECT_EQ(all(&Student::gtflag), (Row{"AB", "ab", "", " A", "", "A"}));
         for (const auto& [code, line] : std::vector<std::pair<std::string, std::string>>{
@@ -84,7 +85,8 @@ TEST_F(Tools, EachResetSaysHowManyStudentsHoldWhatItTakesAndAsksNothingOfNone) {
             expectNothingDone(line);
         }
         user.press("2");
-        EXPECT_THAT(user.text(), HasSubstr("All WildCards will be reset, those of 3 students."));
+        EXPECT_THAT(user.text(),
+                    HasSubstr("All WildCards will be reset\n3 students hold a WildCard."));
         user.press("y Enter 1 y Enter 1");
         expectNothingDone("No student has the Flag set: nothing was changed.");
         user.press("2");
