@@ -255,7 +255,7 @@ IdCells::Kind IdCells::kindOf(const DelimitedLine& line) {
         if (refused_[i]) {
             firstRefused = firstRefused.value_or(i);
             if (!firstRefusedIn_[i]) {
-                firstRefusedIn_[i] = {line.number, columns_[i], std::string(bareCell(cell))};
+                firstRefusedIn_[i] = unreadAt(line, columns_[i]);
             }
         }
         heldIdIn_[i] = heldIdIn_[i] || id.value.value_or(0) != 0;
@@ -263,13 +263,24 @@ IdCells::Kind IdCells::kindOf(const DelimitedLine& line) {
     }
     if (firstRefused && (rule_ == Rule::EveryCell || !holdsAnId)) {
         if (!firstUnread_) {
-            const IdColumn& column = columns_[*firstRefused];
-            firstUnread_ = {line.number, column, std::string(bareCell(line.cell(column.position)))};
+            firstUnread_ = unreadAt(line, columns_[*firstRefused]);
         }
         return Kind::Unread;
     }
     heldAnId_ = heldAnId_ || holdsAnId;
     return Kind::Read;
+}
+
+// A line that the separator cut where a text holds it, as at the comma of "Mosley, Brenda", holds
+// the other separators in its cells.
+IdCells::Unread IdCells::unreadAt(const DelimitedLine& line, const IdColumn& column) const {
+    Unread unread{line.number, column, std::string(bareCell(line.cell(column.position))), {}};
+    for (const std::string_view cell : line.cells) {
+        if (!unread.otherSeparators) {
+            unread.otherSeparators = otherSeparatorsIn(bareCell(cell), separator_);
+        }
+    }
+    return unread;
 }
 
 void IdCells::requireAnId(std::string_view whatItIs) const {
@@ -295,7 +306,7 @@ Failure IdCells::noIdIn(const IdColumn& column, const std::optional<Unread>& unr
     // first unread line may be a heading of the right separator above them, one with a date in it.
     std::optional<std::string_view> separators;
     if (unread) {
-        separators = otherSeparatorsIn(unread->value, separator_);
+        separators = unread->otherSeparators;
     }
     if (!separators) {
         separators = uncutSeparators_;

@@ -94,7 +94,11 @@ private:
         std::size_t line;
         IdColumn column;
         std::string value; ///< what its cell holds
+        /// Those that stand between columns in one of the line's cells, where a cell holds some.
+        std::optional<std::string_view> otherSeparators;
     };
+
+    Unread unreadAt(const DelimitedLine& line, const IdColumn& column) const;
 
     Failure noIdIn(const IdColumn& column, const std::optional<Unread>& unread,
                    std::string_view whatItIs) const;

@@ -194,6 +194,11 @@ TEST(TextReader, ReadsARowOnlyWhereItsIdCellsHoldDigitsAlone) {
         {"semicolons at a CSV import", "1001;Lee;4\r\n1002;Kim;5\r\n", Separator::Comma, "UU",
          "in.txt has no row with a State ID in column 1: its lines have semicolons between their "
          "columns, and this import reads a CSV file (comma delimited)."},
+        {"semicolons, where a text of every line holds a comma",
+         "010;1001;Lee;Mosley, Brenda;N\n010;1002;Kim;Mosley, Brenda;Y\n", Separator::Comma, "UU",
+         "in.txt has no row with a State ID in column 2: its lines have semicolons between their "
+         "columns, and this import reads a CSV file (comma delimited).",
+         2},
         {"tabs under a heading line of commas", "ID,Name,Grade\n1001\tLee\t4\n1002\tKim\t5\n",
          Separator::Comma, "HUU",
          "in.txt has no row with a State ID in column 1: its lines have tabs between their "
