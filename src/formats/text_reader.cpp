@@ -236,7 +236,7 @@ void readFixedWidth(const Path& file, const std::function<void(const FixedLine&)
 
 IdCells::IdCells(const Path& file, Separator separator, std::vector<IdColumn> columns, Rule rule)
     : file_(file), separator_(separator), columns_(std::move(columns)), rule_(rule),
-      refused_(columns_.size()), heldIdIn_(columns_.size()), firstRefusedIn_(columns_.size()) {}
+      refused_(columns_.size()), acceptedIn_(columns_.size()), firstRefusedIn_(columns_.size()) {}
 
 IdCells::Kind IdCells::kindOf(const DelimitedLine& line) {
     if (!uncutSeparators_ && line.cells.size() == 1) {
@@ -258,7 +258,7 @@ IdCells::Kind IdCells::kindOf(const DelimitedLine& line) {
                 firstRefusedIn_[i] = unreadAt(line, columns_[i]);
             }
         }
-        heldIdIn_[i] = heldIdIn_[i] || id.value.value_or(0) != 0;
+        acceptedIn_[i] = acceptedIn_[i] || !refused_[i];
         holdsAnId = holdsAnId || id.value.value_or(0) != 0;
     }
     if (firstRefused && (rule_ == Rule::EveryCell || !holdsAnId)) {
@@ -288,11 +288,11 @@ void IdCells::requireAnId(std::string_view whatItIs) const {
         throw noIdIn(firstUnread_ ? firstUnread_->column : columns_.front(), firstUnread_,
                      whatItIs);
     }
-    // Where each cell is judged on its own, a column in which no row holds an ID, but some hold
-    // something else, is not where the file keeps them: a column deleted or inserted before it, or
-    // a file of another layout, puts another column's values there.
+    // Where each cell is judged on its own, a column in which every row holds something other than
+    // an ID is not where the file keeps them: a column deleted or inserted before it, or a file of
+    // another layout, puts another column's values there.
     for (std::size_t i = 0; i < columns_.size() && rule_ == Rule::EachCell; ++i) {
-        if (!heldIdIn_[i] && firstRefusedIn_[i]) {
+        if (!acceptedIn_[i]) {
             throw noIdIn(columns_[i], firstRefusedIn_[i], whatItIs);
         }
     }

@@ -84,9 +84,9 @@ public:
     bool holdsNoId(std::size_t column) const { return refused_[column]; }
 
     /// A Failure that says what the lines hold where their IDs belong, unless a row held an ID
-    /// other than 0, and by the rule `EachCell`, unless each ID column that holds something else
-    /// also holds an ID. `whatItIs`, where the caller knows, says which file it is and which item
-    /// reads it.
+    /// other than 0, and by the rule `EachCell` also where every row holds something other than an
+    /// ID in one of the ID columns. `whatItIs`, where the caller knows, says which file it is and
+    /// which item reads it.
     void requireAnId(std::string_view whatItIs = {}) const;
 
 private:
@@ -108,8 +108,8 @@ private:
     std::vector<IdColumn> columns_;
     Rule rule_;
     // Each of these holds one entry for each of `columns_`.
-    std::vector<bool> refused_; ///< of the line last judged
-    std::vector<bool> heldIdIn_;
+    std::vector<bool> refused_;    ///< of the line last judged
+    std::vector<bool> acceptedIn_; ///< a row's cell held an ID, or nothing
     std::vector<std::optional<Unread>> firstRefusedIn_;
     bool heldAnId_ = false;
     std::optional<Unread> firstUnread_;

@@ -246,8 +246,10 @@ TEST(TextReader, JudgesEachIdCellOnItsOwnWhereAsked) {
          ""},
         {"neither cell holds an ID other than 0", "1001.0\tN/A\n1002.0\t0\n1003\t7000000003\n",
          "U U R", ""},
-        {"a column that holds IDs nowhere, but other values", "1001\tLee\n1002\tKim\n1003\t\n",
-         "R2 R2 R",
+        {"a column that holds no ID, but empty cells and placeholders", "1001\t\n1002\tPending\n",
+         "R R2", ""},
+        {"a column that holds something other than an ID in every row",
+         "1001\tLee\n1002\tKim\n1003\tNg\n", "R2 R2 R2",
          "in.txt has no row with a State ID in column 2: line 1 holds \"Lee\" there. Nothing was "
          "changed."},
     };
