@@ -16,17 +16,23 @@ std::int64_t idOf(const ArtisticRow& row) {
     return std::max<std::int64_t>(wholeNumber(row.id), 0);
 }
 
-void takeRow(ArtisticArea& area, const ArtisticRow& row) {
-    area = {.status = row.artsrvd,
-            .model = area.model,
-            .referred = row.artref,
-            .referredBy = row.artrefby,
-            .referrer = row.artrefname,
-            .screened = row.artscrn,
-            .certifiedTeacher = row.artcert,
-            .communityTeacher = row.artcomm,
-            .administrator = row.artadmin,
-            .eligible = row.artelig};
+// Each field that the row gives overwrites the student's, blanks included.
+void takeRow(ArtisticArea& area, const LoadedRow<ArtisticRow>& loaded) {
+    const ArtisticRow& row = loaded.record;
+    const auto take = [&](auto& field, const auto& cell) {
+        if (loaded.gives(cell)) {
+            field = cell;
+        }
+    };
+    take(area.status, row.artsrvd);
+    take(area.referred, row.artref);
+    take(area.referredBy, row.artrefby);
+    take(area.referrer, row.artrefname);
+    take(area.screened, row.artscrn);
+    take(area.certifiedTeacher, row.artcert);
+    take(area.communityTeacher, row.artcomm);
+    take(area.administrator, row.artadmin);
+    take(area.eligible, row.artelig);
 }
 
 NotFound notFound(const ArtisticRow& row, Art art, std::string_view reason = noIdMatch) {
@@ -92,22 +98,25 @@ Fields<ArtisticRow> ArtisticRow::fields() {
     return add.fields;
 }
 
-LoadedRows<ArtisticRow> loadArtisticFile(const Path& file) {
+LoadedRows<ArtisticRow> loadArtisticFile(const Path& file, const FileItems& items) {
     const Fields<ArtisticRow> columns = ArtisticRow::fields();
     LoadedRows rows(columns);
-    readDistrictFile(file, Separator::Tab, {{1, "student ID"}}, columns, rows,
-                     [&](const DelimitedLine& line) {
-                         ArtisticRow row = recordOf(line, columns);
-                         if (beginsWithBlanks(row.sln, 5) || row.sln.beginsWith("LastName")) {
-                             return;
-                         }
-                         row.id = trimmed(line.cell(1));
-                         row.artcert = trimmed(line.cell(8));
-                         row.artcomm = trimmed(line.cell(9));
-                         row.artadmin = trimmed(line.cell(10));
-                         row.artsrvd = artisticStatus(row.artsrvd);
-                         rows.add(row);
-                     });
+    readDistrictFile<ArtisticRow>(
+        file, Separator::Tab, {{1, "student ID"}}, columns, rows,
+        [&](LoadedRow<ArtisticRow>& loaded) {
+            ArtisticRow& row = loaded.record;
+            if (beginsWithBlanks(row.sln, 5) || row.sln.beginsWith("LastName")) {
+                return;
+            }
+            for (Text<20>* text : {&row.id, &row.artcert, &row.artcomm, &row.artadmin}) {
+                *text = trimmed(text->str());
+            }
+            if (loaded.gives(row.artsrvd)) {
+                row.artsrvd = artisticStatus(row.artsrvd);
+            }
+            rows.add(loaded);
+        },
+        items);
     return rows.sortedBy(
         [](const ArtisticRow& row) { return keyOf(row) == Key::StateId ? 0 : idOf(row); });
 }
@@ -116,12 +125,14 @@ void applyArtisticFile(Store& store, Art art, const LoadedRows<ArtisticRow>& row
     store.transaction([&] {
         store.notfnd.clear();
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const ArtisticRow row = rows[i];
-            if (const auto id = store.gtdata.find(keyOf(row), idOf(row))) {
+            const LoadedRow<ArtisticRow> row = rows.loaded(i);
+            if (row.isHeldBack) {
+                store.notfnd.append(notFound(row.record, art, row.reason));
+            } else if (const auto id = store.gtdata.find(keyOf(row.record), idOf(row.record))) {
                 store.gtdata.change(*id,
                                     [&](Student& student) { takeRow(student.arts[art], row); });
             } else {
-                store.notfnd.append(notFound(row, art));
+                store.notfnd.append(notFound(row.record, art));
             }
         }
         for (std::size_t i = 0; i < rows.unreadCount(); ++i) {

@@ -26,11 +26,12 @@ struct ArtisticRow {
 };
 
 /// The rows that have a last name, with their status spelled out: first those without a
-/// PowerSchool ID, then the others by that ID.
-LoadedRows<ArtisticRow> loadArtisticFile(const Path& file);
+/// PowerSchool ID, then the others by that ID. A refusal of the file names `items`.
+LoadedRows<ArtisticRow> loadArtisticFile(const Path& file, const FileItems& items = {});
 
-/// Overwrites the area of each student that a row finds, blanks included, and refills `notfnd` with
-/// the other rows, the unread last.
+/// Overwrites the area of each student that a row finds, blanks included, but for the cells that
+/// the row does not give; refills `notfnd` with the other rows, those held back with their reason,
+/// and the unread last.
 void applyArtisticFile(Store& store, Art art, const LoadedRows<ArtisticRow>& rows);
 
 /// Copies, by PowerSchool ID, each referral, screening and eligibility that the table file holds

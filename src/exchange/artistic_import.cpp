@@ -25,12 +25,12 @@ Fields<ArtisticRow> reviewColumns() {
 
 /// The text import of one area.
 template <Art Area>
-void ArtsImportT(Context& context) {
+void ArtsImportT(Context& context, const FileItems& items) {
     const std::optional<Path> file = chooseFileToOpen(context);
     if (!file) {
         return;
     }
-    const LoadedRows rows = pleaseWait(context, [&] { return loadArtisticFile(*file); });
+    const LoadedRows rows = pleaseWait(context, [&] { return loadArtisticFile(*file, items); });
     if (review(context, reviewGrid(reviewTitle, rows, reviewColumns()))) {
         pleaseWait(context, [&] { applyArtisticFile(context.store, Area, rows); });
         notfndart(context, {artNames[Area], "File: " + pathText(file->filename())});
@@ -48,15 +48,18 @@ void ArtsImportDBF(Context& context) {
 
 } // namespace
 
-void artimport(Context& context) {
+void artimport(Context& context, const FileItems& items) {
+    const auto areaOf = [&items](void (*import)(Context&, const FileItems&)) {
+        return [import, &items](Context& chosenIn) { import(chosenIn, items); };
+    };
     const Menu menu{
         .title = "Import Artistic Files",
         .items =
             {
-                {"1. Dance", ArtsImportT<Dance>},
-                {"2. Drama", ArtsImportT<Drama>},
-                {"3. Music", ArtsImportT<Music>},
-                {"4. Visual Arts", ArtsImportT<VisualArts>},
+                {"1. Dance", areaOf(ArtsImportT<Dance>)},
+                {"2. Drama", areaOf(ArtsImportT<Drama>)},
+                {"3. Music", areaOf(ArtsImportT<Music>)},
+                {"4. Visual Arts", areaOf(ArtsImportT<VisualArts>)},
                 {"5. All Arts Info via DBF Backup", ArtsImportDBF},
             },
         .back = "0. Return to Import/Export Menu",

@@ -10,20 +10,30 @@
 
 namespace zarn {
 
+namespace {
+
 const ItemPath tabRosterItem{"3 2", "Import Demographic (ZARN01)"};
 const ItemPath commaRosterItem{"3 5 2", "PS Demographic Comma Delimited"};
 
-namespace {
+// An import of a district file, handed the items that its refusal names: the one that reads the
+// state's task results, whose titles a file may have, and the one that reads the file in its other
+// form, if any.
+std::function<void(Context&)> naming(void (*import)(Context&, const FileItems&),
+                                     const ItemPath* otherForm = nullptr) {
+    return [import, otherForm](Context& context) {
+        import(context, {otherForm ? otherForm->named() : "", performanceTaskItem.named()});
+    };
+}
 
 void ImportSpecials(Context& context) {
     const Menu menu{
         .title = "District Import Specials",
         .items =
             {
-                {"1. Academic Referral - Tab Delimited", arexceld2},
-                {commaRosterItem.inMenu(), sasistateidcomma},
-                {"3. Brannock", brannock},
-                {"4. Import Wild Card - Tab Delimited", wildcardimport},
+                {"1. Academic Referral - Tab Delimited", naming(arexceld2)},
+                {commaRosterItem.inMenu(), naming(sasistateidcomma, &tabRosterItem)},
+                {"3. Brannock", naming(brannock)},
+                {"4. Import Wild Card - Tab Delimited", naming(wildcardimport)},
             },
         .notes = {"1. StudentID - FN - LN - Grade - School - TAPS - Nominator",
                   "TAPS: T-Teacher, A-Administrator, P-Parent, & S-Student", "",
@@ -61,9 +71,9 @@ void exptmenu(Context& context) {
         .items =
             {
                 {"1. Import Assessment Results", import01},
-                {tabRosterItem.inMenu(), pszarn01},
+                {tabRosterItem.inMenu(), naming(pszarn01, &commaRosterItem)},
                 {"3. Import AP Data", apstatusps},
-                {"4. Import Artistic Data", artimport},
+                {"4. Import Artistic Data", naming(artimport)},
                 {"5. Import Specials", ImportSpecials},
                 {"6. Export Specials", ExportSpecials},
                 {"7. Performance Task Export", performanceTaskExport},

@@ -1,6 +1,5 @@
 #include "exchange/loaded_rows.h"
 
-#include "exchange/assessment_menus.h"
 #include "import/aptitude/importers.h"
 #include "import/importer.h"
 
@@ -16,23 +15,21 @@ bool isPadded(std::string_view cell) {
 
 } // namespace
 
-Value cellValue(std::string_view cell, const Column& column) {
+std::string_view textIn(std::string_view cell, const Column& column) {
     constexpr int widestCode = 4;
-    if (column.type == FieldType::Number) {
-        // However long an ID is, the widest field still tells that it is too long.
-        constexpr std::int64_t eighteenNines = 999'999'999'999'999'999;
-        return std::min(wholeNumber(cell), eighteenNines);
-    }
     const bool isTrimmed = column.width <= widestCode || isPadded(cell);
-    return toValue(isTrimmed ? trimmed(cell) : cell, column.type);
+    return isTrimmed ? trimmed(cell) : cell;
 }
 
-std::string fileTitledBy(const DelimitedLine& titles) {
-    if (holdsNeededTitles(ptaimport.family.layout, titles.cells)) {
-        return "its titles are those of the state's task results, which " +
-               performanceTaskItem.named() + " reads";
+std::string fileTitledBy(const DelimitedLine& titles, std::string_view taskResultsItem) {
+    if (!holdsNeededTitles(ptaimport.family.layout, titles.cells)) {
+        return {};
     }
-    return {};
+    std::string what = "its titles are those of the state's task results";
+    if (!taskResultsItem.empty()) {
+        what += ", which " + std::string(taskResultsItem) + " reads";
+    }
+    return what;
 }
 
 std::vector<GridColumn> gridColumns(const std::vector<Column>& columns) {

@@ -1,6 +1,8 @@
 // The rows of a district file, from their loading through their review. Each is kept as the bare
 // text of its values, a fraction of the record's size, and made a record again when it is wanted.
 // A row that is not read is kept apart, only to be shown with its reason: no import can store it.
+// A row that is read tells which of its fields it gives: a cell that its line does not hold, or
+// that its reader refused, leaves the stored value as it is, and the review shows the reason.
 #pragma once
 
 #include "core/field.h"
@@ -9,23 +11,91 @@
 #include "ui/grid.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 
 namespace zarn {
 
-/// What a file's cell is worth in the column. Numbers, and texts as short as grades and scores,
-/// lose the blanks around them; longer texts keep theirs.
-Value cellValue(std::string_view cell, const Column& column);
+/// The menu items that a refusal of a district file sends the user to, as the menu that starts the
+/// import hands them in. Either may be empty.
+struct FileItems {
+    std::string otherForm;   ///< reads this file's other form, saved with the other separator
+    std::string taskResults; ///< reads the state's task results, which a file's titles may show
+};
 
-/// The record whose `columns` are the line's cells, by position.
-template <class Record>
-Record recordOf(const DelimitedLine& line, const Fields<Record>& columns) {
-    Record record;
-    std::size_t position = 0;
-    for (const Field<Record>& column : columns) {
-        column.set(record, cellValue(line.cell(++position), column));
-    }
-    return record;
+/// What a district file's cell is worth in a text column. Texts as short as codes and grades lose
+/// the blanks around them; longer texts keep theirs, unless they are padded at both ends.
+std::string_view textIn(std::string_view cell, const Column& column);
+
+/// Of a district file's texts, only the grade is a kind of value of its own.
+inline bool isGradeColumn(const Column& column) {
+    return column.name == "grade";
 }
+
+/// Reads a cell into the field of `record` that `column` fills, by the reader of the kind of value
+/// that the column holds: a number (an ID, or a year) of digits alone, a grade, a date, or a text.
+/// Returns the reader's reason where it refuses the cell, which leaves the field as it was.
+template <class Record>
+std::string_view readCell(std::string_view cell, const Field<Record>& column, Record& record) {
+    switch (column.type) {
+    case FieldType::Number:
+        if (const std::optional<std::int64_t> number = idIn(cell)) {
+            column.set(record, *number);
+            return {};
+        }
+        return notANumber;
+    case FieldType::Date:
+        if (const Reading<Date> date = readDate(cell); !date.isRefused()) {
+            column.set(record, date.value.value_or(Date()));
+            return {};
+        }
+        return notADate;
+    case FieldType::Text:
+        if (isGradeColumn(column)) {
+            const Reading<GradeValue> grade = readGrade(cell);
+            if (!grade.isRefused()) {
+                column.set(record, grade.value ? std::string_view(grade.value->text) : "");
+            }
+            return grade.reason;
+        }
+        break;
+    case FieldType::Logical:
+        break;
+    }
+    column.set(record, toValue(textIn(cell, column), column.type));
+    return {};
+}
+
+/// A row as a district file's line gave it.
+template <class Record>
+struct LoadedRow {
+    Record record;
+    std::size_t line = 0; ///< of the file, where the row begins
+    /// One bit for each field that the row leaves as it is stored, by the field's place from 0
+    /// among the rows' fields: a cell that the line does not hold, or one that its reader refused.
+    std::uint64_t withheld = 0;
+    /// A cell other than an ID was refused. A column deleted or inserted moves every cell after it
+    /// into the next field's place, where the reader of a grade, a date or a number catches it,
+    /// but not a reader of texts: so such a row withholds all of its fields, and only finds its
+    /// student.
+    bool isHeldBack = false;
+    std::string reason; ///< the readers' reasons for the cells that they refused
+    const Fields<Record>* fields = nullptr; ///< whose places the bits of `withheld` follow
+
+    /// Whether the row holds a value to be stored of the field at `place` among `fields`.
+    bool givesAt(std::size_t place) const { return (withheld >> place & 1) == 0; }
+
+    /// Whether the row holds a value to be stored of `member` of `record`.
+    template <FieldMember Member>
+    bool gives(const Member& member) const {
+        for (std::size_t place = 0; place < fields->size(); ++place) {
+            if ((*fields)[place].is(record, &member)) {
+                return givesAt(place);
+            }
+        }
+        return false; // the file has no such column
+    }
+};
 
 template <class Record>
 void copyFields(const Fields<Record>& fields, const Record& from, Record& to) {
@@ -37,24 +107,34 @@ void copyFields(const Fields<Record>& fields, const Record& from, Record& to) {
 template <class Record>
 class LoadedRows {
 public:
-    /// Only `fields` are kept of each record.
-    explicit LoadedRows(Fields<Record> fields) : fields_(std::move(fields)) {}
+    /// Only `fields` are kept of each record. A file's columns come first among them, in their
+    /// order, so that a row's withheld fields are those of its cells; there are at most 64.
+    explicit LoadedRows(Fields<Record> fields) : fields_(std::move(fields)) {
+        if (fields_.size() > 64) {
+            throw std::logic_error("too many fields to tell which a row withholds");
+        }
+    }
 
     /// Of the rows that were read.
     std::size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
 
-    void add(const Record& record) { rows_.push_back(encoded(record)); }
+    void add(const LoadedRow<Record>& row) { rows_.push_back(kept(row, row.reason)); }
 
-    Record operator[](std::size_t row) const { return decoded(rows_[row]); }
+    Record operator[](std::size_t row) const { return decoded(rows_[row].values); }
+    LoadedRow<Record> loaded(std::size_t row) const { return loadedFrom(rows_[row]); }
 
-    void addUnread(const Record& record, std::string_view reason) {
-        unread_.emplace_back(encoded(record), reason);
+    /// Whether a row that was read, or one that was not, has a reason to show.
+    bool holdsReasons() const { return !unread_.empty() || rowsWithReasons_ != 0; }
+
+    void addUnread(const LoadedRow<Record>& row, std::string_view reason) {
+        unread_.push_back(kept(row, reason));
     }
 
     std::size_t unreadCount() const { return unread_.size(); }
-    Record unread(std::size_t row) const { return decoded(unread_[row].first); }
-    std::string_view reasonUnread(std::size_t row) const { return unread_[row].second; }
+    Record unread(std::size_t row) const { return decoded(unread_[row].values); }
+    LoadedRow<Record> loadedUnread(std::size_t row) const { return loadedFrom(unread_[row]); }
+    std::string_view reasonUnread(std::size_t row) const { return unread_[row].reason; }
 
     /// The rows in the order of `keyOf(record)`. Equal keys keep their order.
     template <class KeyOf>
@@ -69,18 +149,28 @@ public:
             sorted.rows_.push_back(rows_[key.second]);
         }
         sorted.unread_ = unread_;
+        sorted.rowsWithReasons_ = rowsWithReasons_;
         return sorted;
     }
 
 private:
     static constexpr char valueEnd = '\t'; ///< no field holds a control character
 
-    std::string encoded(const Record& record) const {
+    struct Kept {
+        std::string values; ///< each ended by `valueEnd`
+        std::uint64_t withheld;
+        bool isHeldBack;
+        std::size_t line;
+        std::string reason;
+    };
+
+    Kept kept(const LoadedRow<Record>& row, std::string_view reason) {
+        rowsWithReasons_ += reason.empty() ? 0 : 1;
         std::string text;
         for (const Field<Record>& field : fields_) {
-            text.append(toText(field.get(record))).push_back(valueEnd);
+            text.append(toText(field.get(row.record))).push_back(valueEnd);
         }
-        return text;
+        return {std::move(text), row.withheld, row.isHeldBack, row.line, std::string(reason)};
     }
 
     Record decoded(std::string_view text) const {
@@ -93,76 +183,115 @@ private:
         return record;
     }
 
+    LoadedRow<Record> loadedFrom(const Kept& row) const {
+        return {decoded(row.values), row.line, row.withheld, row.isHeldBack, row.reason, &fields_};
+    }
+
     Fields<Record> fields_;
-    std::vector<std::string> rows_;
-    std::vector<std::pair<std::string, std::string_view>> unread_; ///< each with its reason
+    std::vector<Kept> rows_;
+    std::vector<Kept> unread_; ///< each with its reason
+    std::size_t rowsWithReasons_ = 0;
 };
 
 /// Which file a line of titles begins, and which item reads it, where that is a file that an item
-/// reads by its titles; empty for any other line.
-std::string fileTitledBy(const DelimitedLine& titles);
+/// reads by its titles; empty for any other line. `taskResultsItem` reads the state's task results.
+std::string fileTitledBy(const DelimitedLine& titles, std::string_view taskResultsItem);
+
+/// The row that a line gives of `columns`, the cells of `ids` among them. A cell that the line does
+/// not hold is withheld, and so is an ID cell that holds no ID, whose row is read by its other ID.
+/// Of an unread row, whose IDs are not read, the IDs are left out.
+template <class Record>
+LoadedRow<Record> rowOf(const DelimitedLine& line, const Fields<Record>& columns,
+                        const std::vector<IdColumn>& ids, const IdCells& idCells, bool isUnread) {
+    LoadedRow<Record> row{.line = line.number, .fields = &columns};
+    const auto addReason = [&row](std::string_view reason) {
+        if (row.reason.find(reason) == std::string::npos) {
+            row.reason.append(row.reason.empty() ? "" : "; ").append(reason);
+        }
+    };
+    for (std::size_t place = 0; place < columns.size(); ++place) {
+        const std::uint64_t bit = std::uint64_t{1} << place;
+        if (place >= line.cells.size()) {
+            row.withheld |= bit;
+            continue;
+        }
+        const auto id = std::ranges::find(ids, place + 1, &IdColumn::position);
+        if (id != ids.end() && (isUnread || idCells.holdsNoId(id - ids.begin()))) {
+            row.withheld |= bit;
+            if (!isUnread) {
+                addReason(notAnId);
+            }
+            continue;
+        }
+        if (const std::string_view reason = readCell(line.cells[place], columns[place], row.record);
+            !reason.empty()) {
+            row.withheld |= bit;
+            row.isHeldBack = true;
+            addReason(reason);
+        }
+    }
+    if (row.isHeldBack) {
+        row.withheld = ~std::uint64_t{0};
+    }
+    return row;
+}
 
 /// Reads a district file whose columns stand in their places, and hands `visit` each row that is
-/// read. A line of headings is passed over. A row whose ID cells do not hold IDs is kept apart in
-/// `rows`, as a record of `columns` without its IDs; a file without a row that holds one is
-/// refused, naming the item that reads it where its titles tell. `otherFormReader` is the item
-/// that reads such a file with the other separator, if there is one.
+/// read. A line of headings is passed over. Each ID cell is judged on its own: a row whose ID cells
+/// hold no ID is kept apart in `rows`, with its reason; a file without a row that holds one is
+/// refused, naming the item that reads it where its titles tell, or where it is of the other form.
 template <class Record>
 void readDistrictFile(const Path& file, Separator separator, const std::vector<IdColumn>& ids,
                       const Fields<Record>& columns, LoadedRows<Record>& rows,
-                      const std::function<void(const DelimitedLine&)>& visit,
-                      std::string_view otherFormReader = {}) {
-    IdCells idCells(file, separator, ids);
-    std::vector<std::string_view> withoutIds;
+                      const std::function<void(LoadedRow<Record>&)>& visit,
+                      const FileItems& items = {}) {
+    IdCells idCells(file, separator, ids, IdCells::Rule::EachCell);
     std::string whatItIs;
     const auto read = [&](const DelimitedLine& line) {
         switch (idCells.kindOf(line)) {
         case IdCells::Kind::Heading:
             if (line.number == 1) {
-                whatItIs = fileTitledBy(line);
+                whatItIs = fileTitledBy(line, items.taskResults);
             }
             return;
-        case IdCells::Kind::Read:
-            visit(line);
+        case IdCells::Kind::Read: {
+            LoadedRow<Record> row = rowOf(line, columns, ids, idCells, false);
+            visit(row);
             return;
+        }
         case IdCells::Kind::Unread:
-            withoutIds.assign(line.cells.begin(), line.cells.end());
-            for (const IdColumn& id : ids) {
-                if (id.position <= withoutIds.size()) {
-                    withoutIds[id.position - 1] = {};
-                }
-            }
-            rows.addUnread(recordOf(DelimitedLine{line.number, withoutIds}, columns), notAnId);
+            rows.addUnread(rowOf(line, columns, ids, idCells, true), notAnId);
             return;
         }
     };
-    readDelimited(file, separator, read, OtherForm::Refused, otherFormReader);
+    readDelimited(file, separator, read, OtherForm::Refused, items.otherForm);
     idCells.requireAnId(whatItIs);
 }
 
 std::vector<GridColumn> gridColumns(const std::vector<Column>& columns);
 
 /// A read-only grid of `rows`, which must outlive it, with the unread rows last, their IDs empty.
-/// The names of `shown` are its headings.
+/// The names of `shown` are its headings. Where a row has a reason, a last column shows it.
 template <class Record>
 Grid reviewGrid(std::string_view title, const LoadedRows<Record>& rows,
                 const Fields<Record>& shown) {
-    const bool showsReasons = rows.unreadCount() != 0;
+    const bool showsReasons = rows.holdsReasons();
     const auto cellsOf = [&rows, shown, showsReasons](std::size_t row) {
         const bool isRead = row < rows.size();
-        const Record record = isRead ? rows[row] : rows.unread(row - rows.size());
+        const LoadedRow<Record> loaded =
+            isRead ? rows.loaded(row) : rows.loadedUnread(row - rows.size());
         Row cells;
         for (const Field<Record>& field : shown) {
-            std::string cell = toText(field.get(record));
-            // The IDs of an unread row were left out of it, and its other cells hold little: a
-            // number there shows nothing rather than 0.
-            if (!isRead && field.type == FieldType::Number && cell == "0") {
+            std::string cell = toText(field.get(loaded.record));
+            // An ID that was not read was left out of its row, whose other numbers may be shifted:
+            // a number there shows nothing rather than 0.
+            if (!loaded.reason.empty() && field.type == FieldType::Number && cell == "0") {
                 cell.clear();
             }
             cells.push_back(std::move(cell));
         }
         if (showsReasons) {
-            cells.emplace_back(isRead ? "" : rows.reasonUnread(row - rows.size()));
+            cells.push_back(loaded.reason);
         }
         return cells;
     };

@@ -1,6 +1,5 @@
 #include "exchange/roster_file.h"
 
-#include "exchange/exchange_menu.h"
 #include "formats/input_file.h"
 
 #include <optional>
@@ -8,6 +7,7 @@
 namespace zarn {
 namespace {
 
+// The columns of the form, in their order.
 Fields<RosterRow> fileColumns(Separator form) {
     const RosterRow r;
     std::vector<const void*> absent{&r.l_update};
@@ -56,14 +56,14 @@ std::vector<IdColumn> idColumns(const Fields<RosterRow>& columns) {
     return ids;
 }
 
-// The item that reads the file, where it is a roster of the other form: one of this form's
-// columns saved with the other separator is read by neither.
-std::string otherFormReader(const Path& file, Separator form) {
+// `otherFormItem`, where the file is a roster of the other form: one of this form's columns saved
+// with the other separator is read by neither.
+std::string otherFormReader(const Path& file, Separator form, std::string_view otherFormItem) {
     const Separator other = form == Separator::Tab ? Separator::Comma : Separator::Tab;
-    if (cellsOfFirstRow(file, other) != fileColumns(other).size()) {
+    if (otherFormItem.empty() || cellsOfFirstRow(file, other) != fileColumns(other).size()) {
         return {};
     }
-    return (other == Separator::Tab ? tabRosterItem : commaRosterItem).named();
+    return std::string(otherFormItem);
 }
 
 // A surname of digits alone is a column out of its place, as where a roster of the other layout
@@ -115,32 +115,34 @@ Fields<RosterRow> RosterRow::fields() {
     return add.fields;
 }
 
-Roster loadRoster(const Path& file, Separator form, Date dateOfData) {
-    Roster roster{form, LoadedRows(RosterRow::fields())};
+Roster loadRoster(const Path& file, Separator form, Date dateOfData, const FileItems& items) {
     const Fields<RosterRow> columns = fileColumns(form);
+    Fields<RosterRow> kept = columns;
+    const RosterRow r;
+    kept.emplace_back("l_update", r, r.l_update);
+    Roster roster{form, LoadedRows(kept)};
     std::optional<std::pair<std::size_t, std::string>> misplaced; ///< the first such line
-    readDistrictFile(
-        file, form, idColumns(columns), columns, roster.rows,
-        [&](const DelimitedLine& line) {
-            RosterRow row = recordOf(line, columns);
-            if (!isWanted(row, form)) {
-                return;
-            }
-            if (holdsANumberForAName(row)) {
-                if (!misplaced) {
-                    misplaced = {line.number, row.lname.str()};
-                }
-                roster.rows.addUnread(row, notAName);
-                return;
-            }
-            row.l_update = dateOfData;
-            row.sch_code = threeDigits(row.sch_code);
-            if (form == Separator::Tab) {
-                translateCodes(row);
-            }
-            roster.rows.add(row);
-        },
-        otherFormReader(file, form));
+    readDistrictFile<RosterRow>(file, form, idColumns(columns), columns, roster.rows,
+                                [&](LoadedRow<RosterRow>& loaded) {
+                                    RosterRow& row = loaded.record;
+                                    if (!isWanted(row, form)) {
+                                        return;
+                                    }
+                                    if (holdsANumberForAName(row)) {
+                                        if (!misplaced) {
+                                            misplaced = {loaded.line, row.lname.str()};
+                                        }
+                                        roster.rows.addUnread(loaded, notAName);
+                                        return;
+                                    }
+                                    row.l_update = dateOfData;
+                                    row.sch_code = threeDigits(row.sch_code);
+                                    if (form == Separator::Tab) {
+                                        translateCodes(row);
+                                    }
+                                    roster.rows.add(loaded);
+                                },
+                                {otherFormReader(file, form, items.otherForm), items.taskResults});
     if (roster.rows.empty() && misplaced) {
         throw fileFailure(file, "has no row with a last name in column " +
                                     std::to_string(positionOfLastName(columns)) + ": line " +

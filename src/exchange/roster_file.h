@@ -41,11 +41,12 @@ struct RosterRow {
 /// The comma form lacks the status, next school, suffix, second guardian and e-mail address.
 struct Roster {
     Separator form;
-    LoadedRows<RosterRow> rows; ///< in the file's order
+    LoadedRows<RosterRow> rows; ///< in the file's order, of the form's columns and `l_update`
 };
 
 /// Reads and cleans a roster. Rows without any ID are dropped, a line of titles among them, and in
-/// the tab form also those who are not enrolled or have no last name.
-Roster loadRoster(const Path& file, Separator form, Date dateOfData);
+/// the tab form also those who are not enrolled or have no last name. A refusal of the file names
+/// `items`: the other form's item where the file is a roster of that form.
+Roster loadRoster(const Path& file, Separator form, Date dateOfData, const FileItems& items = {});
 
 } // namespace zarn

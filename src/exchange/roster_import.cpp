@@ -58,7 +58,27 @@ std::string passedOverNotice(std::size_t rows) {
            " passed over because the PowerSchool ID has more than 12 digits.";
 }
 
-void importRoster(Context& context, Separator form) {
+// A student whom an unread row names is in the file, but was not updated: the move would take
+// them too.
+std::string unreadRowsNotice(const Path& file, std::vector<std::size_t> lines) {
+    std::ranges::sort(lines);
+    constexpr std::size_t mostShown = 5;
+    const std::size_t shown = lines.size() > mostShown + 1 ? mostShown - 1 : lines.size();
+    std::string list;
+    for (std::size_t i = 0; i < shown; ++i) {
+        list += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
+    }
+    if (shown < lines.size()) {
+        list += " and " + std::to_string(lines.size() - shown) + " more";
+    }
+    const bool isOne = lines.size() == 1;
+    return "No student was moved to Left District: " +
+           (isOne ? std::string("1 row") : std::to_string(lines.size()) + " rows") + " of " +
+           pathText(file.filename()) + " could not be read (line" + (isOne ? " " : "s ") + list +
+           "). Mend the file and import it again.";
+}
+
+void importRoster(Context& context, Separator form, const FileItems& items) {
     if (!testdate(context)) {
         return;
     }
@@ -67,13 +87,22 @@ void importRoster(Context& context, Separator form) {
     if (!file) {
         return;
     }
-    const Roster roster = pleaseWait(context, [&] { return loadRoster(*file, form, dateOfData); });
+    const Roster roster =
+        pleaseWait(context, [&] { return loadRoster(*file, form, dateOfData, items); });
     if (!isApproved(context, roster)) {
         return;
     }
-    const std::string notice = passedOverNotice(
-        pleaseWait(context, [&] { return applyRoster(context.store, context.values, roster); }));
+    std::vector<std::size_t> unread;
+    const std::string notice = passedOverNotice(pleaseWait(
+        context, [&] { return applyRoster(context.store, context.values, roster, &unread); }));
     if (roster.rows.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < roster.rows.unreadCount(); ++i) {
+        unread.push_back(roster.rows.loadedUnread(i).line);
+    }
+    if (!unread.empty()) {
+        context.frame.say(std::string(trimmed(unreadRowsNotice(*file, unread) + " " + notice)));
         return;
     }
     try {
@@ -87,12 +116,12 @@ void importRoster(Context& context, Separator form) {
 
 } // namespace
 
-void pszarn01(Context& context) {
-    importRoster(context, Separator::Tab);
+void pszarn01(Context& context, const FileItems& items) {
+    importRoster(context, Separator::Tab, items);
 }
 
-void sasistateidcomma(Context& context) {
-    importRoster(context, Separator::Comma);
+void sasistateidcomma(Context& context, const FileItems& items) {
+    importRoster(context, Separator::Comma, items);
 }
 
 LoadedRows<RosterRow> inReviewOrder(const Roster& roster) {

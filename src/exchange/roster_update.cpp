@@ -17,6 +17,7 @@ struct Match {
 struct Plan {
     std::map<RecordId, Match> students;
     std::map<std::int64_t, std::size_t> newcomers; ///< the first row of each new PowerSchool ID
+    std::vector<bool> reached;                     ///< of each row: it found a student
     std::size_t passedOver = 0;
 };
 
@@ -35,17 +36,23 @@ void matchByStateId(Plan& plan, const Store& store, const Roster& roster) {
         Match& match = plan.students[student.id] = {.psid = student.psid};
         finder.emplace(student.stateid, &match);
     });
+    plan.reached.assign(roster.rows.size(), false);
     for (std::size_t i = 0; i < roster.rows.size(); ++i) {
-        const RosterRow row = roster.rows[i];
-        Match* match = find(finder, row.stateid);
+        const LoadedRow<RosterRow> row = roster.rows.loaded(i);
+        const std::int64_t psid = row.record.psid;
+        Match* match = find(finder, row.record.stateid);
         if (match) {
             match->foundBy = Key::StateId;
             match->rows.push_back(i);
+            plan.reached[i] = true;
         }
-        if (!PowerSchoolId::fits(row.psid)) {
+        if (!row.gives(row.record.psid)) {
+            continue; // the student keeps the PowerSchool ID that the row does not give
+        }
+        if (!PowerSchoolId::fits(psid)) {
             plan.passedOver += match ? 0 : 1;
         } else if (match) {
-            match->psid = PowerSchoolId(row.psid);
+            match->psid = PowerSchoolId(psid);
         }
     }
 }
@@ -56,16 +63,39 @@ void matchByPowerSchoolId(Plan& plan, const Roster& roster) {
         finder.emplace(match.psid, &match);
     }
     for (std::size_t i = 0; i < roster.rows.size(); ++i) {
-        const std::int64_t psid = roster.rows[i].psid;
+        const LoadedRow<RosterRow> row = roster.rows.loaded(i);
+        const std::int64_t psid = row.record.psid;
         if (psid == 0 || !PowerSchoolId::fits(psid)) {
             continue;
         }
         if (Match* match = find(finder, psid); !match) {
-            plan.newcomers.emplace(psid, i);
-        } else if (match->foundBy == Key::PowerSchoolId) {
-            match->rows.push_back(i);
+            // A row held back may hold another column's value as its ID, and gives no name.
+            if (!row.isHeldBack) {
+                plan.newcomers.emplace(psid, i);
+            }
+        } else {
+            plan.reached[i] = true;
+            if (match->foundBy == Key::PowerSchoolId) {
+                match->rows.push_back(i);
+            }
         }
     }
+}
+
+// The lines of the rows that found no student, nor added one, because a cell of theirs could not
+// be read: the student whom such a row names may be on record by the ID that it could not give.
+std::vector<std::size_t> linesUnreached(const Plan& plan, const Roster& roster) {
+    std::vector<std::size_t> lines;
+    for (std::size_t i = 0; i < roster.rows.size(); ++i) {
+        if (plan.reached[i]) {
+            continue;
+        }
+        const LoadedRow<RosterRow> row = roster.rows.loaded(i);
+        if (!row.reason.empty() && !plan.newcomers.contains(row.record.psid)) {
+            lines.push_back(row.line);
+        }
+    }
+    return lines;
 }
 
 std::string joined(std::string_view first, std::string_view second) {
@@ -80,37 +110,72 @@ void takeId(Number<Digits>& id, std::int64_t fromFile) {
     }
 }
 
-// The grade and the school's name are put right by the ReIndex that follows.
-void takeRow(Student& student, const RosterRow& row, Separator form, const DistrictNumber& disnum) {
-    takeId(student.psid, row.psid);
-    takeId(student.stateid, row.stateid);
-    student.lname = row.lname;
-    student.fname = joined(row.fname, row.minit);
-    student.grade = row.grade;
-    student.sch_code = schoolCode(disnum, row.sch_code);
-    student.teacher = row.teacher;
-    student.dob = row.dob;
-    student.gender = row.gender;
-    student.ec = row.ec;
-    student.lunch = row.lunch;
-    student.lep = row.lep;
-    student.iep = row.iep;
-    student.guardians = row.guardians;
-    student.address = row.address;
-    student.city = row.city;
-    student.state = row.state;
-    student.zip = row.zip;
-    student.phone = row.phone;
-    student.l_update = row.l_update;
-    if (form == Separator::Tab) {
-        student.guardians = joined(row.guardians, row.guardians1);
-        student.email = row.email;
-    }
-}
-
 // II, III, IV, V, Jr and Sr
 bool isGenerational(std::string_view suffix) {
     return suffix.find_first_of("IJSV") == 0;
+}
+
+enum class Reached { ByStateId, ByPowerSchoolId, AsNew };
+
+// The grade and the school's name are put right by the ReIndex that follows. A student on record
+// keeps each field for which the row does not give every cell that it is made of; a row held back
+// gives none, and only tells that its student is on the roster.
+void takeRow(Student& student, const LoadedRow<RosterRow>& loaded, Separator form, Reached reached,
+             const DistrictNumber& disnum) {
+    const RosterRow& row = loaded.record;
+    student.l_update = row.l_update;
+    if (loaded.isHeldBack) {
+        return;
+    }
+    const bool isNew = reached == Reached::AsNew;
+    const auto gives = [&](const auto&... cells) { return isNew || (loaded.gives(cells) && ...); };
+    if (gives(row.psid)) {
+        takeId(student.psid, row.psid);
+    }
+    if (gives(row.stateid)) {
+        takeId(student.stateid, row.stateid);
+    }
+    // The suffix is joined where the State ID finds the student, as it will find a new one by the
+    // State ID that it is given, so that a roster read twice gives the same name.
+    const bool joinsSuffix = reached == Reached::ByStateId || (isNew && student.stateid != 0);
+    if (form == Separator::Tab && joinsSuffix) {
+        if (gives(row.lname, row.xln)) {
+            student.lname = isGenerational(row.xln) ? joined(row.lname, row.xln) : row.lname.str();
+        }
+    } else if (gives(row.lname)) {
+        student.lname = row.lname;
+    }
+    if (gives(row.fname, row.minit)) {
+        student.fname = joined(row.fname, row.minit);
+    }
+    if (gives(row.sch_code)) {
+        student.sch_code = schoolCode(disnum, row.sch_code);
+    }
+    if (form == Separator::Tab ? gives(row.guardians, row.guardians1) : gives(row.guardians)) {
+        student.guardians =
+            form == Separator::Tab ? joined(row.guardians, row.guardians1) : row.guardians.str();
+    }
+    const auto take = [&](auto& field, const auto& cell) {
+        if (gives(cell)) {
+            field = cell;
+        }
+    };
+    take(student.grade, row.grade);
+    take(student.teacher, row.teacher);
+    take(student.dob, row.dob);
+    take(student.gender, row.gender);
+    take(student.ec, row.ec);
+    take(student.lunch, row.lunch);
+    take(student.lep, row.lep);
+    take(student.iep, row.iep);
+    take(student.address, row.address);
+    take(student.city, row.city);
+    take(student.state, row.state);
+    take(student.zip, row.zip);
+    take(student.phone, row.phone);
+    if (form == Separator::Tab) {
+        take(student.email, row.email);
+    }
 }
 
 // This must come before the evaluation, which would send a "No-LeftDist" back to Left District.
@@ -125,19 +190,18 @@ void resumeServing(Student& student) {
 void update(Student& student, const Match& match, const Roster& roster,
             const DistrictNumber& disnum) {
     student.check1 = match.foundBy != Key::StateId;
+    const Reached reached =
+        match.foundBy == Key::StateId ? Reached::ByStateId : Reached::ByPowerSchoolId;
     for (const std::size_t i : match.rows) {
-        const RosterRow row = roster.rows[i];
-        takeRow(student, row, roster.form, disnum);
-        if (match.foundBy == Key::StateId && isGenerational(row.xln)) {
-            student.lname = joined(row.lname, row.xln);
-        }
+        takeRow(student, roster.rows.loaded(i), roster.form, reached, disnum);
         resumeServing(student);
     }
 }
 
 } // namespace
 
-std::size_t applyRoster(Store& store, const ProgramValues& values, const Roster& roster) {
+std::size_t applyRoster(Store& store, const ProgramValues& values, const Roster& roster,
+                        std::vector<std::size_t>* unreached) {
     if (roster.rows.empty()) {
         store.gtdata.changeAll([](Student& student) { student.check1 = true; });
         return 0;
@@ -148,7 +212,7 @@ std::size_t applyRoster(Store& store, const ProgramValues& values, const Roster&
         matchByPowerSchoolId(plan, roster);
         for (const auto& [psid, row] : plan.newcomers) {
             Student student;
-            takeRow(student, roster.rows[row], roster.form, values.disnum);
+            takeRow(student, roster.rows.loaded(row), roster.form, Reached::AsNew, values.disnum);
             store.gtdata.add(student);
         }
         maint_ri(store, values, [&](Student& student) {
@@ -157,6 +221,9 @@ std::size_t applyRoster(Store& store, const ProgramValues& values, const Roster&
             }
         });
     });
+    if (unreached) {
+        *unreached = linesUnreached(plan, roster);
+    }
     return plan.passedOver;
 }
 

@@ -1,6 +1,8 @@
 // A roster reaches the students in two passes. The first finds them by State ID and gives them the
 // file's PowerSchool ID. The second finds the others by PowerSchool ID, as the first has left it,
-// and adds a student where it finds nobody. Of two students with one ID the earlier is found.
+// and adds a student where it finds nobody. Of two students with one ID the earlier is found. So
+// each pass has its own key, and a row whose other ID cell holds no ID is read by its key alone:
+// the student keeps the ID that the row does not give.
 //
 // Both passes are worked out on the IDs alone, so that a known student is written once, by ReIndex.
 #pragma once
@@ -13,7 +15,9 @@ namespace zarn {
 
 /// Updates and adds the roster's students and runs ReIndex, in one transaction. An empty roster
 /// only sets the marks `check1`. Returns how many rows reached no student because their
-/// PowerSchool ID is too long to be stored.
-std::size_t applyRoster(Store& store, const ProgramValues& values, const Roster& roster);
+/// PowerSchool ID is too long to be stored. `unreached`, where given, receives the file's lines of
+/// the rows that reached no student because a cell of theirs could not be read.
+std::size_t applyRoster(Store& store, const ProgramValues& values, const Roster& roster,
+                        std::vector<std::size_t>* unreached = nullptr);
 
 } // namespace zarn

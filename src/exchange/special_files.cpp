@@ -8,10 +8,16 @@ namespace zarn {
 namespace {
 
 // The row's `refpmr` holds the file's letter. One that is none of the four keeps the old source.
-void takeReferral(Student& student, const Student& row, const ProgramValues& values) {
+void takeReferral(Student& student, const LoadedRow<Student>& loaded, const ProgramValues& values) {
+    const Student& row = loaded.record;
     student.refrd = true;
     student.refrd_d = values.tstname_d;
-    student.refnam = row.refnam;
+    if (loaded.gives(row.refnam)) {
+        student.refnam = row.refnam;
+    }
+    if (!loaded.gives(row.refpmr)) {
+        return;
+    }
     const std::string letter = upper(left(trimmed(row.refpmr), 1));
     for (const std::string_view source : {"Teacher", "Administrator", "Parent", "Student"}) {
         if (letter == left(source, 1)) {
@@ -61,8 +67,12 @@ SpecialFile wildCardFile() {
         .title = "Mass Import WildCard - Check Data Alignment - Press ESC or Ctrl+W to exit",
         .columns = fieldsOf(s, s.psid, s.lname, s.fname, s.grade, s.gtflag),
         .shown = show.fields,
-        .take = [](Student& student, const Student& row,
-                   const ProgramValues&) { student.gtflag = row.gtflag; },
+        .take =
+            [](Student& student, const LoadedRow<Student>& row, const ProgramValues&) {
+                if (row.gives(row.record.gtflag)) {
+                    student.gtflag = row.record.gtflag;
+                }
+            },
     };
 }
 
@@ -82,24 +92,32 @@ SpecialFile brannockFile() {
         .key = Key::StateId,
         .columns = columns,
         .shown = show.fields,
-        .take = [columns](Student& student, const Student& row,
-                          const ProgramValues&) { copyFields(columns, row, student); },
+        .take =
+            [columns](Student& student, const LoadedRow<Student>& row, const ProgramValues&) {
+                for (std::size_t place = 0; place < columns.size(); ++place) {
+                    if (row.givesAt(place)) {
+                        columns[place].set(student, columns[place].get(row.record));
+                    }
+                }
+            },
         .reviewsInKeyOrder = true,
         .reviewsWhenEmpty = false,
         .endsWithReIndex = true,
     };
 }
 
-LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file) {
+LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file,
+                                    const FileItems& items) {
     LoadedRows rows(kind.columns);
     const IdColumn id{1, kind.key == Key::StateId ? "State ID" : "PowerSchool ID"};
-    readDistrictFile(file, kind.separator, {id}, kind.columns, rows,
-                     [&](const DelimitedLine& line) {
-                         const Student row = recordOf(line, kind.columns);
-                         if (idOf(row, kind.key) != 0) {
-                             rows.add(row);
-                         }
-                     });
+    readDistrictFile<Student>(
+        file, kind.separator, {id}, kind.columns, rows,
+        [&](const LoadedRow<Student>& row) {
+            if (idOf(row.record, kind.key) != 0) {
+                rows.add(row);
+            }
+        },
+        items);
     if (kind.reviewsInKeyOrder) {
         return rows.sortedBy([&](const Student& row) { return idOf(row, kind.key); });
     }
@@ -110,8 +128,11 @@ void applySpecialFile(Store& store, const ProgramValues& values, const SpecialFi
                       const LoadedRows<Student>& rows) {
     store.transaction([&] {
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const Student row = rows[i];
-            if (const auto id = store.gtdata.find(kind.key, idOf(row, kind.key))) {
+            const LoadedRow<Student> row = rows.loaded(i);
+            if (row.isHeldBack) {
+                continue;
+            }
+            if (const auto id = store.gtdata.find(kind.key, idOf(row.record, kind.key))) {
                 store.gtdata.change(*id,
                                     [&](Student& student) { kind.take(student, row, values); });
             }
@@ -138,7 +159,8 @@ std::size_t applyApCourses(Store& store, const Path& file) {
             if (kind != IdCells::Kind::Read || !isApCourse(line.cell(2))) {
                 return;
             }
-            if (const auto id = store.gtdata.find(Key::PowerSchoolId, wholeNumber(line.cell(1)))) {
+            if (const auto id =
+                    store.gtdata.find(Key::PowerSchoolId, idIn(line.cell(1)).value_or(0))) {
                 store.gtdata.change(*id, stopServing);
             }
         });

@@ -1,6 +1,7 @@
 // The small district files that each set one group of a student's fields. A row goes to the first
 // student with its ID; one that finds nobody is skipped without a word, and of two rows for one
-// student the later wins. Each import is one transaction.
+// student the later wins. A row leaves each field that it does not give as it is stored, and a row
+// held back, whose cell a reader refused, changes nothing. Each import is one transaction.
 #pragma once
 
 #include "exchange/loaded_rows.h"
@@ -16,7 +17,9 @@ struct SpecialFile {
     Key key = Key::PowerSchoolId;
     StudentFields columns; ///< the ID first
     StudentFields shown;   ///< in the review, named by their headings
-    std::function<void(Student& student, const Student& row, const ProgramValues& values)> take;
+    std::function<void(Student& student, const LoadedRow<Student>& row,
+                       const ProgramValues& values)>
+        take;
     bool asksForDate = false;
     bool reviewsInKeyOrder = false;
     bool reviewsWhenEmpty = true;
@@ -28,8 +31,9 @@ SpecialFile wildCardFile();
 SpecialFile brannockFile();
 
 /// The rows that have an ID, in the order of the review, and apart from them those that are not
-/// read.
-LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file);
+/// read. A refusal of the file names `items`.
+LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file,
+                                    const FileItems& items = {});
 
 void applySpecialFile(Store& store, const ProgramValues& values, const SpecialFile& kind,
                       const LoadedRows<Student>& rows);

@@ -10,7 +10,7 @@
 namespace zarn {
 namespace {
 
-void importSpecialFile(Context& context, const SpecialFile& kind) {
+void importSpecialFile(Context& context, const SpecialFile& kind, const FileItems& items) {
     if (kind.asksForDate && !testdate(context)) {
         return;
     }
@@ -18,7 +18,8 @@ void importSpecialFile(Context& context, const SpecialFile& kind) {
     if (!file) {
         return;
     }
-    const LoadedRows rows = pleaseWait(context, [&] { return loadSpecialFile(kind, *file); });
+    const LoadedRows rows =
+        pleaseWait(context, [&] { return loadSpecialFile(kind, *file, items); });
     if (rows.empty() && !kind.reviewsWhenEmpty) {
         return;
     }
@@ -40,16 +41,16 @@ void apstatusps(Context& context) {
     }
 }
 
-void arexceld2(Context& context) {
-    importSpecialFile(context, referralFile());
+void arexceld2(Context& context, const FileItems& items) {
+    importSpecialFile(context, referralFile(), items);
 }
 
-void wildcardimport(Context& context) {
-    importSpecialFile(context, wildCardFile());
+void wildcardimport(Context& context, const FileItems& items) {
+    importSpecialFile(context, wildCardFile(), items);
 }
 
-void brannock(Context& context) {
-    importSpecialFile(context, brannockFile());
+void brannock(Context& context, const FileItems& items) {
+    importSpecialFile(context, brannockFile(), items);
 }
 
 } // namespace zarn

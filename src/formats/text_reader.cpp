@@ -234,44 +234,79 @@ void readFixedWidth(const Path& file, const std::function<void(const FixedLine&)
     }
 }
 
-IdCells::IdCells(const Path& file, Separator separator, std::vector<IdColumn> columns)
-    : file_(file), separator_(separator), columns_(std::move(columns)) {}
+IdCells::IdCells(const Path& file, Separator separator, std::vector<IdColumn> columns, Rule rule)
+    : file_(file), separator_(separator), columns_(std::move(columns)), rule_(rule),
+      refused_(columns_.size()), acceptedIn_(columns_.size()), firstRefusedIn_(columns_.size()) {}
 
 IdCells::Kind IdCells::kindOf(const DelimitedLine& line) {
     if (!uncutSeparators_ && line.cells.size() == 1) {
         uncutSeparators_ = otherSeparatorsIn(bareCell(line.cells.front()), separator_);
     }
+    refused_.assign(columns_.size(), false);
     if (std::ranges::none_of(line.cells, beginsWithDigit)) {
         return Kind::Heading;
     }
     bool holdsAnId = false;
-    for (const IdColumn& column : columns_) {
-        const std::string_view value = bareCell(line.cell(column.position));
-        const std::optional<std::int64_t> id = value.empty() ? 0 : idIn(value);
-        if (!id) {
-            if (!firstUnread_) {
-                firstUnread_ = {line.number, column, std::string(value)};
+    std::optional<std::size_t> firstRefused;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const std::string_view cell = line.cell(columns_[i].position);
+        const Reading<std::int64_t> id = readId(cell);
+        refused_[i] = id.isRefused();
+        if (refused_[i]) {
+            firstRefused = firstRefused.value_or(i);
+            if (!firstRefusedIn_[i]) {
+                firstRefusedIn_[i] = unreadAt(line, columns_[i]);
             }
-            return Kind::Unread;
         }
-        holdsAnId = holdsAnId || *id != 0;
+        acceptedIn_[i] = acceptedIn_[i] || !refused_[i];
+        holdsAnId = holdsAnId || id.value.value_or(0) != 0;
+    }
+    if (firstRefused && (rule_ == Rule::EveryCell || !holdsAnId)) {
+        if (!firstUnread_) {
+            firstUnread_ = unreadAt(line, columns_[*firstRefused]);
+        }
+        return Kind::Unread;
     }
     heldAnId_ = heldAnId_ || holdsAnId;
     return Kind::Read;
 }
 
-void IdCells::requireAnId(std::string_view whatItIs) const {
-    if (heldAnId_) {
-        return;
+// A line that the separator cut where a text holds it, as at the comma of "Mosley, Brenda", holds
+// the other separators in its cells.
+IdCells::Unread IdCells::unreadAt(const DelimitedLine& line, const IdColumn& column) const {
+    Unread unread{line.number, column, std::string(bareCell(line.cell(column.position))), {}};
+    for (const std::string_view cell : line.cells) {
+        if (!unread.otherSeparators) {
+            unread.otherSeparators = otherSeparatorsIn(bareCell(cell), separator_);
+        }
     }
-    const IdColumn& column = firstUnread_ ? firstUnread_->column : columns_.front();
+    return unread;
+}
+
+void IdCells::requireAnId(std::string_view whatItIs) const {
+    if (!heldAnId_) {
+        throw noIdIn(firstUnread_ ? firstUnread_->column : columns_.front(), firstUnread_,
+                     whatItIs);
+    }
+    // Where each cell is judged on its own, a column in which every row holds something other than
+    // an ID is not where the file keeps them: a column deleted or inserted before it, or a file of
+    // another layout, puts another column's values there.
+    for (std::size_t i = 0; i < columns_.size() && rule_ == Rule::EachCell; ++i) {
+        if (!acceptedIn_[i]) {
+            throw noIdIn(columns_[i], firstRefusedIn_[i], whatItIs);
+        }
+    }
+}
+
+Failure IdCells::noIdIn(const IdColumn& column, const std::optional<Unread>& unread,
+                        std::string_view whatItIs) const {
     std::string problem = "has no row with a " + std::string(column.name) + " in column " +
                           std::to_string(column.position);
     // A line that was not cut may have left the ID's cell empty, or be taken for headings; and the
     // first unread line may be a heading of the right separator above them, one with a date in it.
     std::optional<std::string_view> separators;
-    if (firstUnread_) {
-        separators = otherSeparatorsIn(firstUnread_->value, separator_);
+    if (unread) {
+        separators = unread->otherSeparators;
     }
     if (!separators) {
         separators = uncutSeparators_;
@@ -280,15 +315,15 @@ void IdCells::requireAnId(std::string_view whatItIs) const {
         problem += ": its lines have " + std::string(*separators) +
                    " between their columns, and this import reads " +
                    std::string(formName(separator_));
-    } else if (firstUnread_) {
+    } else if (unread) {
         constexpr std::size_t shownCharacters = 30;
-        problem += ": line " + std::to_string(firstUnread_->line) + " holds \"" +
-                   std::string(left(firstUnread_->value, shownCharacters)) + "\" there";
+        problem += ": line " + std::to_string(unread->line) + " holds \"" +
+                   std::string(left(unread->value, shownCharacters)) + "\" there";
     }
     if (!whatItIs.empty()) {
         problem += "; " + std::string(whatItIs);
     }
-    throw fileFailure(file_, problem + ".");
+    return fileFailure(file_, problem + ".");
 }
 
 } // namespace zarn

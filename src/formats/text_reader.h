@@ -3,6 +3,7 @@
 // after some rows have been visited. Positions count from 1, as in the layouts of the files.
 #pragma once
 
+#include "core/failure.h"
 #include "core/path.h"
 
 #include <functional>
@@ -55,23 +56,37 @@ struct IdColumn {
 
 /// Tells the lines of such a file by their ID cells, and refuses a file that holds no ID. A cell
 /// holds an ID when it holds digits alone, blanks and the quotes around them aside. Anything else,
-/// such as a whole line that has other separators, or a name where the ID belongs, makes the row
-/// unread: it finds no student and is shown with `notAnId` as its reason.
+/// such as a whole line that has other separators, or a name where the ID belongs, holds no ID.
+/// A row whose ID cells hold none is unread: it finds no student and is shown with `notAnId` as
+/// its reason.
 class IdCells {
 public:
     enum class Kind {
         Heading, ///< no cell begins with a digit: no row
-        Read,    ///< every ID cell is empty or holds an ID
+        Read,
         Unread,
     };
 
-    IdCells(const Path& file, Separator separator, std::vector<IdColumn> columns);
+    /// How a row of more than one ID cell is judged.
+    enum class Rule {
+        EveryCell, ///< it is read where each of its ID cells is empty or holds an ID
+        EachCell,  ///< each cell on its own: it is read where one holds an ID other than 0, and
+                   ///< `holdsNoId` tells which of the others hold none
+    };
+
+    IdCells(const Path& file, Separator separator, std::vector<IdColumn> columns,
+            Rule rule = Rule::EveryCell);
 
     Kind kindOf(const DelimitedLine& line);
 
+    /// Of the line last judged: whether the cell of the `column`th of the ID columns, counted from
+    /// 0, holds something that is no ID.
+    bool holdsNoId(std::size_t column) const { return refused_[column]; }
+
     /// A Failure that says what the lines hold where their IDs belong, unless a row held an ID
-    /// other than 0. `whatItIs`, where the caller knows, says which file it is and which item reads
-    /// it.
+    /// other than 0, and by the rule `EachCell` also where every row holds something other than an
+    /// ID in one of the ID columns. `whatItIs`, where the caller knows, says which file it is and
+    /// which item reads it.
     void requireAnId(std::string_view whatItIs = {}) const;
 
 private:
@@ -79,11 +94,23 @@ private:
         std::size_t line;
         IdColumn column;
         std::string value; ///< what its cell holds
+        /// Those that stand between columns in one of the line's cells, where a cell holds some.
+        std::optional<std::string_view> otherSeparators;
     };
+
+    Unread unreadAt(const DelimitedLine& line, const IdColumn& column) const;
+
+    Failure noIdIn(const IdColumn& column, const std::optional<Unread>& unread,
+                   std::string_view whatItIs) const;
 
     Path file_;
     Separator separator_;
     std::vector<IdColumn> columns_;
+    Rule rule_;
+    // Each of these holds one entry for each of `columns_`.
+    std::vector<bool> refused_;    ///< of the line last judged
+    std::vector<bool> acceptedIn_; ///< a row's cell held an ID, or nothing
+    std::vector<std::optional<Unread>> firstRefusedIn_;
     bool heldAnId_ = false;
     std::optional<Unread> firstUnread_;
     /// Of the first line that the separator did not cut, which may begin with a letter.

@@ -41,18 +41,20 @@ TEST_F(ArtisticImport, OverwritesOneAreaAndListsTheRowsThatFindNobody) {
         "7000000003\tNg\tCy\t9/8/2025\tParent\tMa\t10/6/2025\t1\t2\t3\t\tn\n"
         "1\t\tNameless\t\t\t\t\t\t\t\t\tc\n"
         "Lee\tAnn\t\t9/8/2025\n");
-    run(artimport, [&](User& user) {
-        user.press("3");
-        user.chooseFile(file);
-        Row ids;
-        for (const Row& row : user.gridRows()) {
-            ids.push_back(row.at(0));
-        }
-        EXPECT_THAT(ids, ElementsAre("7000000002", "7000000001", "7000000003", "0700000002", ""));
-        EXPECT_THAT(user.gridRows().back(), testing::Contains("Not an ID"));
-        user.press("Esc T Enter");
-        EXPECT_THAT(user.previewText(), HasSubstr("7000000003"));
-    });
+    run([](Context& context) { artimport(context, {}); },
+        [&](User& user) {
+            user.press("3");
+            user.chooseFile(file);
+            Row ids;
+            for (const Row& row : user.gridRows()) {
+                ids.push_back(row.at(0));
+            }
+            EXPECT_THAT(ids,
+                        ElementsAre("7000000002", "7000000001", "7000000003", "0700000002", ""));
+            EXPECT_THAT(user.gridRows().back(), testing::Contains("Not an ID"));
+            user.press("Esc T Enter");
+            EXPECT_THAT(user.previewText(), HasSubstr("7000000003"));
+        });
     byState.arts[Music] = {.status = "Ineligible", .model = "In-School"};
     byBoth.arts[Music] = {"Reassess/Rescreen", "",   {2025, 9, 8}, "Teacher", "Yu",
                           {2025, 10, 6},       "41", "42",         "43",      {2025, 10, 20}};
@@ -75,6 +77,35 @@ TEST_F(ArtisticImport, OverwritesOneAreaAndListsTheRowsThatFindNobody) {
     EXPECT_TRUE(store.testadd.all().empty());
 }
 
+// A date is read in the forms that spreadsheets write. A line that ends early leaves the fields
+// that it does not hold, and a date that is none holds its row back, which is listed with why.
+TEST_F(ArtisticImport, ReadsEachCellByItsKindAndListsARowHeldBack) {
+    const RecordId id = add({.psid = 1, .arts = {old, old, old, old}});
+    ArtisticArea rewritten{
+        "Currently Serving", "In-School", {2025, 9, 5}, "Teacher", "Yu",
+        {2025, 10, 6},       "1",         "2",          "3",       {2025, 10, 20}};
+    ArtisticArea referredOnly = old;
+    referredOnly.referred = {2025, 9, 8};
+    referredOnly.referredBy = "Parent";
+    referredOnly.referrer = "Ma";
+    const std::tuple<std::string, ArtisticArea, std::string> cases[] = {
+        {"1\tLee\tAnn\t05-Sep-25\tTeacher\tYu\tOctober 6, 2025\t1\t2\t3\t2025-10-20\tc\n",
+         rewritten, ""},
+        {"1\tLee\tAnn\t9/8/2025\tParent\tMa\n", referredOnly, ""},
+        {"1\tLee\tAnn\tTBD\tTeacher\tYu\t10/6/2025\t1\t2\t3\t10/20/2025\tc\n", old, "Not a date"},
+    };
+    for (const auto& [text, area, reason] : cases) {
+        store.gtdata.change(id, [&](Student& student) { student.arts[Music] = old; });
+        applyArtisticFile(store, Music, loadArtisticFile(folder.write("music.txt", text)));
+        EXPECT_EQ(fetch(id).arts[Music], area) << text;
+        Row reasons;
+        for (const NotFound& row : store.notfnd.all()) {
+            reasons.push_back(row.nfreason.str());
+        }
+        EXPECT_EQ(join(reasons, ","), reason) << text;
+    }
+}
+
 TEST_F(ArtisticImport, CopiesOnlyTheDatedGroupsOfABackup) {
     Student expected{.psid = 1, .arts = {old, old, old, old}};
     expected.id = add(expected);
@@ -90,11 +121,12 @@ TEST_F(ArtisticImport, CopiesOnlyTheDatedGroupsOfABackup) {
     Student deleted{.deleted = true, .psid = 1};
     deleted.arts[Music].referred = today;
     const Path file = backupOf({earlier, later, deleted, {.arts = {old}}}, studentFields());
-    run(artimport, [&](User& user) {
-        user.press("5");
-        user.chooseFile(file);
-        EXPECT_EQ(user.line(), "");
-    });
+    run([](Context& context) { artimport(context, {}); },
+        [&](User& user) {
+            user.press("5");
+            user.chooseFile(file);
+            EXPECT_EQ(user.line(), "");
+        });
 
     ArtisticArea& dance = expected.arts[Dance];
     dance.referred = {2024, 1, 1};

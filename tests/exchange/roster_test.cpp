@@ -1,4 +1,5 @@
 #include "core/code_page.h"
+#include "exchange/exchange_menu.h"
 #include "exchange/roster_import.h"
 #include "exchange/roster_update.h"
 #include "exchange/special_imports.h"
@@ -10,6 +11,17 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+// The imports as a menu starts them, but that a refusal names no other item.
+void tabRoster(Context& context) {
+    pszarn01(context, {});
+}
+void commaRoster(Context& context) {
+    sasistateidcomma(context, {});
+}
+void referrals(Context& context) {
+    arexceld2(context, {});
+}
 
 /// A line of the tab form, as far as its suffix.
 std::string line(const std::string& psid, const std::string& stateid, const std::string& lname,
@@ -95,11 +107,11 @@ TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
          {{1, 11}, {2, 22}, {3, 33}},
          line("", "11", "A") + line("2", "", "B"),
          {"0 11 A F", "2 0 B T", "3 33 Old T"}},
-        {"a suffix is joined by State ID only",
+        {"a suffix is joined where the State ID finds the student, as it will a new one",
          {{1, 11}, {2, 22}, {3, 0}},
          line("1", "11", "A", "III") + line("2", "22", "B", "jr") + line("3", "33", "C", "Jr") +
-             line("4", "44", "D", "Jr"),
-         {"1 11 A III F", "2 22 B F", "3 33 C T", "4 44 D F"}},
+             line("4", "44", "D", "Jr") + line("5", "", "E", "Jr"),
+         {"1 11 A III F", "2 22 B F", "3 33 C T", "4 44 D Jr F", "5 0 E F"}},
         {"the last row wins a known student and the first a new one, added in ID order",
          {{1, 11}, {2, 0}},
          line("9", "", "E") + line("1", "11", "A") + line("1", "11", "B") + line("2", "", "C") +
@@ -129,6 +141,125 @@ TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
         });
         EXPECT_EQ(import(each.file), each.passedOver);
         EXPECT_EQ(roll(), each.after);
+    }
+}
+
+// Each cell is read by the reader of its kind. One that holds no ID, beside the ID that finds the
+// student, leaves that ID as it is stored; a cell that a line does not hold leaves its field; and
+// a grade or a date that can't be read, as a shifted column gives them, holds its whole row back.
+TEST_F(RosterImport, EachCellIsReadByItsKindAndWhatCannotBeReadIsNotStored) {
+    const Student old{.psid = 1001,
+                      .stateid = 7000000001,
+                      .lname = "Old",
+                      .grade = "4",
+                      .teacher = "Tea",
+                      .dob = {2014, 6, 6},
+                      .iep = "Y",
+                      .phone = "555-0000",
+                      .email = "old@example.org"};
+    // A tab line of 25 cells, or of its first `cells`, with the four cells of the cases.
+    const auto fullLine = [](const std::string& psid, const std::string& stateid,
+                             const std::string& grade, const std::string& dob,
+                             std::size_t cells = 25) {
+        Row row = split("0,010,,,Lee,Ann,B,F,W,,,555-0101,1 Elm,Millbrook,SC,02901,N,,,Mae Lee,"
+                        "Roy Lee,Yu,lee@example.org,N,N",
+                        ',');
+        row[2] = psid;
+        row[3] = stateid;
+        row[9] = grade;
+        row[10] = dob;
+        row.resize(cells);
+        return join(row, "\t") + "\r\n";
+    };
+    const std::string psid = "1001";
+    const std::string stateid = "7000000001";
+    const std::string date = "01/02/2015";
+    const std::string taken = "Lee|5|01/02/2015|555-0101|Yu|lee@example.org|N|03/15/2026";
+    const std::string kept = "Old|4|06/06/2014|555-0000|Tea|old@example.org|Y|03/15/2026";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"the whole row", fullLine(psid, stateid, "5", date), "1001 7000000001 " + taken + " |"},
+        {"a State ID that holds no ID", fullLine(psid, "Pending", "5", date),
+         "1001 7000000001 " + taken + " |Not an ID"},
+        {"an empty State ID", fullLine(psid, "", "5", date), "1001 0 " + taken + " |"},
+        {"a PowerSchool ID that a spreadsheet rewrote", fullLine("1002.0", stateid, "5", date),
+         "1001 7000000001 " + taken + " |Not an ID"},
+        {"an empty PowerSchool ID", fullLine("", stateid, "5", date),
+         "0 7000000001 " + taken + " |"},
+        {"grades as people write them", fullLine(psid, stateid, "Gr 5", date),
+         "1001 7000000001 " + taken + " |"},
+        {"a grade with its ordinal", fullLine(psid, stateid, "5th", date),
+         "1001 7000000001 " + taken + " |"},
+        {"a birth date as a spreadsheet rewrites it", fullLine(psid, stateid, "5", "02-Jan-15"),
+         "1001 7000000001 " + taken + " |"},
+        {"a line that ends at the second guardian", fullLine(psid, stateid, "5", date, 21),
+         "1001 7000000001 Lee|5|01/02/2015|555-0101|Tea|old@example.org|Y|03/15/2026 |"},
+        {"a grade that is none", fullLine(psid, stateid, "Ungraded", date),
+         "1001 7000000001 " + kept + " |Not a grade"},
+        {"a birth date that is none", fullLine(psid, stateid, "5", "5"),
+         "1001 7000000001 " + kept + " |Not a date"},
+        {"both, and an ID", fullLine("1002.0", stateid, "W", "5"),
+         "1001 7000000001 " + kept + " |Not an ID; Not a grade; Not a date"},
+    };
+    // Another student's row, for a State ID column that holds IDs.
+    const std::string other = fullLine("1002", "7000000002", "3", date);
+    for (const auto& [name, text, after] : cases) {
+        store.gtdata.replaceAll([&] { add(old); });
+        const Roster roster =
+            loadRoster(folder.write("r.txt", text + other), Separator::Tab, today);
+        ASSERT_EQ(roster.rows.size(), 2U) << name;
+        applyRoster(store, values, roster);
+        const Student s = everyone().at(0);
+        EXPECT_EQ(std::to_string(s.psid) + " " + std::to_string(s.stateid) + " " +
+                      join({s.lname.str(), s.grade.str(), s.dob.text(), s.phone.str(),
+                            s.teacher.str(), s.email.str(), s.iep.str(), s.l_update.text()},
+                           "|") +
+                      " |" + roster.rows.loaded(0).reason,
+                  after)
+            << name;
+    }
+    // Kindergarten and the year before it store as they always have.
+    for (const auto& [grade, stored] : {std::pair{"PK", "-1"}, {"0", "0"}, {"K", "0"}}) {
+        store.gtdata.replaceAll([&] { add(old); });
+        import(fullLine(psid, stateid, grade, date));
+        EXPECT_EQ(everyone().at(0).grade, stored) << grade;
+    }
+}
+
+// A column inserted or deleted moves every later cell, and the grades and birth dates catch it.
+TEST_F(RosterImport, AShiftedColumnStoresNothingButFindsItsStudents) {
+    const std::string text = contentsOf(projectFile("examples/roster.txt"));
+    import(text);
+    const auto shifted = [&](const std::function<void(Row&)>& change) {
+        std::string changed;
+        for (const std::string& each : split(text, '\n')) {
+            Row cells = split(each, '\t');
+            if (cells.size() > 1) {
+                change(cells);
+            }
+            changed += join(cells, "\t") + "\n";
+        }
+        return changed;
+    };
+    const std::string cases[] = {
+        shifted([](Row& cells) { cells.insert(cells.begin() + 6, "Marie"); }),
+        shifted([](Row& cells) { cells.erase(cells.begin() + 6); }),
+    };
+    for (const std::string& roster : cases) {
+        std::vector<Student> expected = everyone();
+        values.today = today = {2026, 3, 16};
+        for (Student& student : expected) {
+            student.l_update = student.zarn_date = today; // the date of data, and of ReIndex
+        }
+        const Roster loaded = loadRoster(folder.write("r.txt", roster), Separator::Tab, today);
+        std::size_t heldBack = 0;
+        for (std::size_t i = 0; i < loaded.rows.size(); ++i) {
+            heldBack += loaded.rows.loaded(i).isHeldBack ? 1 : 0;
+        }
+        EXPECT_EQ(heldBack, 300U);
+        std::vector<std::size_t> unreached;
+        applyRoster(store, values, loaded, &unreached);
+        EXPECT_EQ(everyone(), expected);
+        EXPECT_THAT(unreached, testing::IsEmpty());
     }
 }
 
@@ -165,25 +296,34 @@ TEST_F(RosterImport, NamesArriveUnchangedFromEveryEncoding) {
 }
 
 // Only a roster of the other form is sent to the other item: one of this form, saved with the
-// other separator, has the wrong columns for it.
+// other separator, has the wrong columns for it. The menus hand each import the items to name.
 TEST_F(RosterImport, AFileOfTheOtherFormIsRefusedAndChangesNobody) {
     add({.psid = 1, .lname = "Kept"});
     std::string tabRosterInCommas = contentsOf(projectFile("examples/roster.txt"));
     std::ranges::replace(tabRosterInCommas, '\t', ',');
-    const std::tuple<std::string, Separator, std::string> cases[] = {
-        {contentsOf(projectFile("examples/roster-comma.csv")), Separator::Tab,
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {contentsOf(projectFile("examples/roster-comma.csv")), "2",
          "has commas between its columns; this import reads a tab-delimited text file, and 3 5 2 "
          "PS Demographic Comma Delimited a CSV file (comma delimited). Nothing was changed."},
-        {contentsOf(projectFile("examples/roster.txt")), Separator::Comma,
+        {contentsOf(projectFile("examples/roster.txt")), "5 2",
          "has tabs between its columns; this import reads a CSV file (comma delimited), and 3 2 "
          "Import Demographic (ZARN01) a tab-delimited text file. Nothing was changed."},
-        {tabRosterInCommas, Separator::Tab,
+        {tabRosterInCommas, "2",
          "has commas between its columns; this import reads a tab-delimited text file. Nothing "
          "was changed."},
+        {contentsOf(projectFile("examples/performance-task.csv")), "5 2",
+         "has no row with a State ID in column 3: line 2 holds \"Millbrook\" there; its titles "
+         "are those of the state's task results, which 3 1 3 2 Performance Task reads."},
     };
-    for (const auto& [text, form, why] : cases) {
-        EXPECT_THAT(failureOf([&, &text = text, form = form] { import(text, form); }),
-                    HasSubstr(why));
+    for (const auto& [text, keys, why] : cases) {
+        run(exptmenu, [&, &text = text, &keys = keys, &why = why](User& user) {
+            user.press(keys);
+            user.press("Enter");
+            user.chooseFile(folder.write("r.txt", text));
+            EXPECT_THAT(user.line(), HasSubstr(why));
+            user.press(keys.size() > 1 ? "0 0" : "0");
+            EXPECT_TRUE(user.isDone());
+        });
         EXPECT_THAT(roll(), ElementsAre("1 0 Kept F"));
     }
 }
@@ -202,9 +342,6 @@ TEST_F(RosterImport, AFileWithoutAnIdWhereTheRosterHasOneIsRefused) {
         // Its IDs are shifted into the name's place, where no name is a number.
         {tabRosterInCommas, Separator::Comma,
          "has no row with a last name in column 4: line 2 holds \"7001859211\" there."},
-        {contentsOf(projectFile("examples/performance-task.csv")), Separator::Comma,
-         "has no row with a State ID in column 3: line 2 holds \"Millbrook\" there; its titles "
-         "are those of the state's task results, which 3 1 3 2 Performance Task reads."},
     };
     for (const auto& [text, form, why] : cases) {
         EXPECT_THAT(failureOf([&, &text = text, form = form] { import(text, form); }),
@@ -224,7 +361,7 @@ TEST_F(RosterImport, AFileWithoutAnIdWhereTheRosterHasOneIsRefused) {
 
 TEST_F(RosterImport, RunsFromTheDateOfDataToTheMove) {
     const RecordId gone = add({.psid = 9, .lname = "Gone", .sch_code = "12-34-010"});
-    run(pszarn01, [&](User& user) {
+    run(tabRoster, [&](User& user) {
         user.fill("Date", "08/15/2025");
         user.press("Enter");
         user.chooseFile(folder.write("r.txt", line("1", "11", "Zim") + line("2", "", "abel") +
@@ -245,6 +382,39 @@ TEST_F(RosterImport, RunsFromTheDateOfDataToTheMove) {
     EXPECT_EQ(everyone().back().l_update, Date(2025, 8, 15));
 }
 
+// The student whom a row that could not be read names is in the file, but was not updated: the
+// move would take them too. A row read by its other ID is no such row.
+TEST_F(RosterImport, AfterARowThatCouldNotBeReadNobodyIsMovedToLeftDistrict) {
+    const RecordId gone = add({.psid = 9, .lname = "Gone", .sch_code = "12-34-010"});
+    const RecordId known = add({.psid = 3, .lname = "Known", .sch_code = "12-34-010"});
+    std::string sevenUnread;
+    for (int i = 0; i < 7; ++i) {
+        sevenUnread += line(std::to_string(i) + ".0", "", "Lost");
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {line("1", "11", "Zim") + line("2", "Pending", "New") + line("3.0", "33", "Known") +
+             line("4.00004E+05", "7.0E+09", "Lost"),
+         "No student was moved to Left District: 2 rows of r.txt could not be read (lines 3 and "
+         "4). Mend the file and import it again."},
+        {line("1", "11", "Zim") + sevenUnread,
+         "No student was moved to Left District: 7 rows of r.txt could not be read (lines 2, 3, "
+         "4, 5 and 3 more). Mend the file and import it again."},
+    };
+    for (const auto& [text, refusal] : cases) {
+        run(tabRoster, [&, &text = text, &refusal = refusal](User& user) {
+            user.press("Enter");
+            user.chooseFile(folder.write("r.txt", text));
+            EXPECT_EQ(user.gridHeadings().back(), "Reason");
+            user.press("Esc T Enter");
+            EXPECT_TRUE(user.isDone()) << "the move is not offered";
+            EXPECT_EQ(user.line(), refusal);
+        });
+        EXPECT_EQ(fetch(gone).sch_code, "12-34-010");
+        EXPECT_EQ(fetch(known).sch_code, "12-34-010");
+    }
+    EXPECT_THAT(roll(), testing::Contains("2 0 New T")) << "a row of its PowerSchool ID is read";
+}
+
 // As Cancel does on a test's date screen. The referral import asks for its date in the same way.
 TEST_F(RosterImport, LeavingTheDateOfDataEndsTheImportBeforeTheFileIsChosen) {
     const std::vector<std::function<void(User&)>> ways{[](User& user) { user.press("Esc"); },
@@ -255,7 +425,7 @@ TEST_F(RosterImport, LeavingTheDateOfDataEndsTheImportBeforeTheFileIsChosen) {
                                                            EXPECT_EQ(user.title(), "Date of Data");
                                                            user.press("Esc");
                                                        }};
-    for (const auto screen : {&pszarn01, &sasistateidcomma, &arexceld2}) {
+    for (const auto screen : {&tabRoster, &commaRoster, &referrals}) {
         for (const auto& leave : ways) {
             run(*screen, [&](User& user) {
                 ASSERT_EQ(user.title(), "Date of Data");
@@ -269,7 +439,7 @@ TEST_F(RosterImport, LeavingTheDateOfDataEndsTheImportBeforeTheFileIsChosen) {
 TEST_F(RosterImport, OneDistrictReviewsEveryFieldOfTheTabForm) {
     values.disnum = "98-52";
     const std::tuple<void (*)(Context&), std::string, std::size_t> cases[] = {
-        {&pszarn01, "0\t1\t2\t3\n", 26}, {&sasistateidcomma, "1,2,3\n", 10}};
+        {&tabRoster, "0\t1\t2\t3\n", 26}, {&commaRoster, "1,2,3\n", 10}};
     for (const auto& [screen, text, columns] : cases) {
         run(screen, [&, expected = columns](User& user) {
             user.press("Enter");
@@ -282,7 +452,7 @@ TEST_F(RosterImport, OneDistrictReviewsEveryFieldOfTheTabForm) {
 TEST_F(RosterImport, ARosterOfNobodyEnrolledMovesNobody) {
     Student expected{.psid = 9, .lname = "Lee", .grade = "05"};
     expected.id = add(expected);
-    run(pszarn01, [&](User& user) {
+    run(tabRoster, [&](User& user) {
         reachQuestion(user, "Status\tSchool\n2\t010\t1001\t7000000001\tLi\n");
         user.press("T Enter");
         EXPECT_TRUE(user.isDone());
@@ -297,18 +467,18 @@ TEST_F(RosterImport, WhatIsRefusedOrFailsChangesNothing) {
     const std::vector<Student> before = everyone();
     const std::string text = line("1", "", "A") + line("2", "", "B") + line("3", "", "C");
 
-    run(pszarn01, [&](User& user) {
+    run(tabRoster, [&](User& user) {
         reachQuestion(user, text);
         user.press("Enter");
         EXPECT_TRUE(user.isDone());
     });
-    run(sasistateidcomma, [&](User& user) {
+    run(commaRoster, [&](User& user) {
         user.press("Enter");
         user.chooseFile(folder.write("open.csv", "10,1,0,A\n10,2,0,\"B\n"));
         EXPECT_THAT(user.line(), HasSubstr("open.csv, line 2"));
     });
     makeFail("UPDATE ON gtdata", "new.psid = 2");
-    run(pszarn01, [&](User& user) {
+    run(tabRoster, [&](User& user) {
         reachQuestion(user, text);
         user.press("T Enter");
         EXPECT_THAT(user.line(), HasSubstr("Nothing was changed."));
@@ -320,7 +490,7 @@ TEST_F(RosterImport, WhatIsRefusedOrFailsChangesNothing) {
 TEST_F(RosterImport, AFailedMoveLeavesTheImportStandingAndSaysSo) {
     add({.psid = 9, .lname = "Gone"});
     makeFail("UPDATE ON gtdata", "new.sch_code = '00-00-000'");
-    run(pszarn01, [&](User& user) {
+    run(tabRoster, [&](User& user) {
         reachQuestion(user, line("1", "", "New"));
         user.press("T Enter Enter Enter");
         EXPECT_THAT(user.line(), HasSubstr("The roster was imported, but no student was moved."));

@@ -1,3 +1,4 @@
+#include "exchange/exchange_menu.h"
 #include "exchange/export_layouts.h"
 #include "exchange/special_files.h"
 #include "exchange/special_imports.h"
@@ -67,19 +68,21 @@ TEST_F(SpecialImports, AReferralSetsFlagDateSourceAndNominator) {
     second.psid = 1002;
     first.id = add(first);
     second.id = add(second);
-    run(arexceld2, [&](User& user) {
-        user.fill("Date", "10/01/2025");
-        user.press("Enter");
-        user.chooseFile(folder.write("f.txt", "StudentID\tFN\tLN\n"
-                                              "1002\tBo\tKim\t3\tAlder\tx\t\n"
-                                              "1001\tAnn\tLi\t2\tAlder\tA\tEarlier\n"
-                                              " 001001\tAnn\tLi\t2\tAlder\t p\tMs. Muñoz\n"
-                                              "+1002\tBo\tKim\t3\tAlder\tS\tSigned\n"));
-        EXPECT_THAT(user.gridRows(),
-                    ElementsAre(Row{"1002", "Kim", "Bo", "3", "x", "", ""}, testing::_, testing::_,
-                                Row{"", "Kim", "Bo", "3", "S", "Signed", "Not an ID"}));
-        user.press("Esc T Enter");
-    });
+    run([](Context& context) { arexceld2(context, {}); },
+        [&](User& user) {
+            user.fill("Date", "10/01/2025");
+            user.press("Enter");
+            user.chooseFile(folder.write("f.txt", "StudentID\tFN\tLN\n"
+                                                  "1002\tBo\tKim\t3\tAlder\tx\t\n"
+                                                  "1001\tAnn\tLi\t2\tAlder\tA\tEarlier\n"
+                                                  " 001001\tAnn\tLi\t2\tAlder\t p\tMs. Muñoz\n"
+                                                  "+1002\tBo\tKim\t3\tAlder\tS\tSigned\n"));
+            EXPECT_THAT(user.gridRows(),
+                        ElementsAre(Row{"1002", "Kim", "Bo", "3", "x", "", ""}, testing::_,
+                                    testing::_,
+                                    Row{"", "Kim", "Bo", "3", "S", "Signed", "Not an ID"}));
+            user.press("Esc T Enter");
+        });
     first.refrd = second.refrd = true;
     first.refrd_d = second.refrd_d = {2025, 10, 1};
     first.refpmr = "Parent";
@@ -91,6 +94,7 @@ TEST_F(SpecialImports, AReferralSetsFlagDateSourceAndNominator) {
 TEST_F(SpecialImports, AWildCardIsSetOrClearedAllOrNothing) {
     add({.psid = 1001, .gtflag = "AA"});
     add({.psid = 1002, .gtflag = "BB"});
+    add({.psid = 1003, .gtflag = "DD"});
     add({.psid = 0, .gtflag = "CC"});
     const auto codes = [&] {
         Row all;
@@ -99,13 +103,15 @@ TEST_F(SpecialImports, AWildCardIsSetOrClearedAllOrNothing) {
         }
         return all;
     };
-    import(wildCardFile(), "1001\tLee\tAnn\t2\tM1\n1002\tKim\tBo\t3\n0\tNo\tId\t3\tX\n");
-    EXPECT_THAT(codes(), ElementsAre("M1", "", "CC"));
+    // A line that ends before the code leaves it.
+    import(wildCardFile(),
+           "1001\tLee\tAnn\t2\tM1\n1002\tKim\tBo\t3\t\n1003\tNg\tCy\t4\n0\tNo\tId\t3\tX\n");
+    EXPECT_THAT(codes(), ElementsAre("M1", "", "DD", "CC"));
 
     makeFail("UPDATE ON gtdata", "new.psid = 1002");
     EXPECT_THAT(failureOf([&] { import(wildCardFile(), "1001\t\t\t\tZ\n1002\t\t\t\tZ\n"); }),
                 HasSubstr("Nothing was changed."));
-    EXPECT_THAT(codes(), ElementsAre("M1", "", "CC"));
+    EXPECT_THAT(codes(), ElementsAre("M1", "", "DD", "CC"));
 }
 
 TEST_F(SpecialImports, ABrannockExportReadsBack) {
@@ -124,7 +130,46 @@ TEST_F(SpecialImports, ABrannockExportReadsBack) {
     for (const StudentField& field : brannockLayout().fields) {
         EXPECT_EQ(toText(field.get(now)), toText(field.get(source))) << field.name;
     }
-    EXPECT_EQ(now.dbe, "");
+    EXPECT_EQ(now.dbe, "50") << "the export has no such column, and the file's lines end before it";
+}
+
+// Each cell is read by the reader of its kind. One that can't be read holds its row back, as a
+// column deleted or inserted would otherwise store one field's value in the next.
+TEST_F(SpecialImports, ARowWithACellThatCannotBeReadChangesNothing) {
+    const Student old{.psid = 1001,
+                      .stateid = 11,
+                      .grade = "5",
+                      .refpmr = "Parent",
+                      .refnam = "Old",
+                      .gtmodel = "E",
+                      .gtflag = "AA"};
+    const auto brannockRow = [](const std::string& servicesBegin, const std::string& year) {
+        return "11,\"GT-96\",\"\",\"Yes\"," + servicesBegin + "," + year +
+               ",\"B\",\"CogAT\",\"98\",\"97\",\"99\",\"96\",\"2\",20181015,,,,,,,,,,,\r\n";
+    };
+    const std::tuple<SpecialFile, std::string, std::string> cases[] = {
+        {referralFile(), "1001\tAnn\tLee\tGr 5\tAlder\tT\tNew\n", "T|Teacher|New|AA|E|"},
+        {referralFile(), "1001\tAnn\tLee\tUngraded\tAlder\tT\tNew\n",
+         "F|Parent|Old|AA|E|Not a grade"},
+        {referralFile(), "1001\tAnn\tLee\t5\tAlder\n", "T|Parent|Old|AA|E|"},
+        {wildCardFile(), "1001\tLee\tAnn\t5th\tM1\n", "F|Parent|Old|M1|E|"},
+        {wildCardFile(), "1001\tLee\tAnn\tM1\n", "F|Parent|Old|AA|E|Not a grade"},
+        {brannockFile(), brannockRow("05-Sep-19", "2019"), "F|Parent|Old|AA|B|"},
+        {brannockFile(), brannockRow("Pending", "2019"), "F|Parent|Old|AA|E|Not a date"},
+        {brannockFile(), brannockRow("20190905", "N/A"), "F|Parent|Old|AA|E|Not a number"},
+    };
+    for (const auto& [kind, text, after] : cases) {
+        store.gtdata.replaceAll([&] { add(old); });
+        const LoadedRows rows = loadSpecialFile(kind, folder.write("f.txt", text));
+        ASSERT_EQ(rows.size(), 1U) << text;
+        applySpecialFile(store, values, kind, rows);
+        const Student s = everyone().at(0);
+        EXPECT_EQ(join({toText(s.refrd), s.refpmr.str(), s.refnam.str(), s.gtflag.str(),
+                        s.gtmodel.str(), rows.loaded(0).reason},
+                       "|"),
+                  after)
+            << text;
+    }
 }
 
 // Padding is no part of a value: a row padded with blanks reads as the same row without them.
@@ -168,8 +213,7 @@ TEST_F(SpecialImports, AFileWhoseRowsHoldNoIdWhereItBelongsIsRefused) {
         {wildCardFile(), "PS ID\tLN\n\"Goodwin\"\t100073\t5\tM1\n",
          "has no row with a PowerSchool ID in column 1: line 2 holds \"Goodwin\" there."},
         {brannockFile(), contentsOf(projectFile("examples/performance-task.csv")),
-         "line 2 holds \"SP26\" there; its titles are those of the state's task results, which "
-         "3 1 3 2 Performance Task reads."},
+         "line 2 holds \"SP26\" there; its titles are those of the state's task results."},
     };
     Student kept{.psid = 100073, .stateid = 7004530242, .gtflag = "K1"};
     kept.id = add(kept);
@@ -178,10 +222,15 @@ TEST_F(SpecialImports, AFileWhoseRowsHoldNoIdWhereItBelongsIsRefused) {
                     HasSubstr(why));
         EXPECT_THAT(everyone(), ElementsAre(kept));
     }
-    run(brannock, [&](User& user) {
-        user.chooseFile(folder.write("status.csv", std::get<1>(cases[0])));
+    // The menu hands the import the item that reads the task results.
+    run(exptmenu, [&](User& user) {
+        user.press("5 3");
+        user.chooseFile(folder.write("status.csv", std::get<1>(cases[5])));
         EXPECT_THAT(user.line(), HasSubstr("status.csv has no row with a State ID in column 1: "
-                                           "its lines have semicolons"));
+                                           "line 2 holds \"SP26\" there; its titles are those "
+                                           "of the state's task results, which 3 1 3 2 "
+                                           "Performance Task reads."));
+        user.press("0 0");
         EXPECT_TRUE(user.isDone());
     });
     EXPECT_THAT(everyone(), ElementsAre(kept));
@@ -189,18 +238,20 @@ TEST_F(SpecialImports, AFileWhoseRowsHoldNoIdWhereItBelongsIsRefused) {
 
 TEST_F(SpecialImports, BrannockRowsAreReviewedByStateIdAndThenEvaluated) {
     const RecordId id = add({.stateid = 11, .lname = "Lee", .gtstatus = "GT-AB"});
-    run(brannock, [&](User& user) {
-        user.chooseFile(folder.write("none.txt", "0,\"GT-AB\"\n"));
-        EXPECT_EQ(user.line(), "none.txt has no row with a State ID in column 1. Nothing was "
-                               "changed.");
-        EXPECT_TRUE(user.isDone());
-    });
-    run(brannock, [&](User& user) {
-        user.chooseFile(folder.write("f.txt", "22,\"GT-96\"\n11,\"Met-A\"\n"));
-        EXPECT_THAT(user.gridRows(),
-                    ElementsAre(Row{"11", "Met-A", "", "", ""}, Row{"22", "GT-96", "", "", ""}));
-        user.press("Esc T Enter");
-    });
+    run([](Context& context) { brannock(context, {}); },
+        [&](User& user) {
+            user.chooseFile(folder.write("none.txt", "0,\"GT-AB\"\n"));
+            EXPECT_EQ(user.line(), "none.txt has no row with a State ID in column 1. Nothing was "
+                                   "changed.");
+            EXPECT_TRUE(user.isDone());
+        });
+    run([](Context& context) { brannock(context, {}); },
+        [&](User& user) {
+            user.chooseFile(folder.write("f.txt", "22,\"GT-96\"\n11,\"Met-A\"\n"));
+            EXPECT_THAT(user.gridRows(), ElementsAre(Row{"11", "Met-A", "", "", ""},
+                                                     Row{"22", "GT-96", "", "", ""}));
+            user.press("Esc T Enter");
+        });
     EXPECT_EQ(fetch(id).gtstatus, "No");
 }
 

@@ -194,6 +194,11 @@ TEST(TextReader, ReadsARowOnlyWhereItsIdCellsHoldDigitsAlone) {
         {"semicolons at a CSV import", "1001;Lee;4\r\n1002;Kim;5\r\n", Separator::Comma, "UU",
          "in.txt has no row with a State ID in column 1: its lines have semicolons between their "
          "columns, and this import reads a CSV file (comma delimited)."},
+        {"semicolons, where a text of every line holds a comma",
+         "010;1001;Lee;Mosley, Brenda;N\n010;1002;Kim;Mosley, Brenda;Y\n", Separator::Comma, "UU",
+         "in.txt has no row with a State ID in column 2: its lines have semicolons between their "
+         "columns, and this import reads a CSV file (comma delimited).",
+         2},
         {"tabs under a heading line of commas", "ID,Name,Grade\n1001\tLee\t4\n1002\tKim\t5\n",
          Separator::Comma, "HUU",
          "in.txt has no row with a State ID in column 1: its lines have tabs between their "
@@ -229,6 +234,43 @@ TEST(TextReader, ReadsARowOnlyWhereItsIdCellsHoldDigitsAlone) {
             EXPECT_THAT([&] { ids.requireAnId(); },
                         ThrowsMessage<Failure>(c.refusal + " Nothing was changed."))
                 << c.name;
+        }
+    }
+}
+
+// Each line as "H", "U", or "R" followed by the columns whose cells hold no ID; then the refusal.
+TEST(TextReader, JudgesEachIdCellOnItsOwnWhereAsked) {
+    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+        {"a placeholder or a number rewritten beside a sound ID",
+         "PSID\tSSID\n1001\tN/A\n1002.0\t7000000002\n\t7000000003\n1004\tPending\n", "H R2 R1 R R2",
+         ""},
+        {"neither cell holds an ID other than 0", "1001.0\tN/A\n1002.0\t0\n1003\t7000000003\n",
+         "U U R", ""},
+        {"a column that holds no ID, but empty cells and placeholders", "1001\t\n1002\tPending\n",
+         "R R2", ""},
+        {"a column that holds something other than an ID in every row",
+         "1001\tLee\n1002\tKim\n1003\tNg\n", "R2 R2 R2",
+         "in.txt has no row with a State ID in column 2: line 1 holds \"Lee\" there. Nothing was "
+         "changed."},
+    };
+    const TemporaryFolder folder;
+    for (const auto& [name, bytes, kinds, refusal] : cases) {
+        const Path file = folder.write("in.txt", bytes);
+        IdCells ids(file, Separator::Tab, {{1, "PowerSchool ID"}, {2, "State ID"}},
+                    IdCells::Rule::EachCell);
+        Row judged;
+        readDelimited(file, Separator::Tab, [&](const DelimitedLine& line) {
+            std::string kind(1, "HRU"[static_cast<int>(ids.kindOf(line))]);
+            for (std::size_t column = 0; column < 2 && kind == "R"; ++column) {
+                kind += ids.holdsNoId(column) ? std::to_string(column + 1) : "";
+            }
+            judged.push_back(kind);
+        });
+        EXPECT_EQ(join(judged, " "), kinds) << name;
+        if (refusal.empty()) {
+            EXPECT_NO_THROW(ids.requireAnId()) << name;
+        } else {
+            EXPECT_THAT([&] { ids.requireAnId(); }, ThrowsMessage<Failure>(refusal)) << name;
         }
     }
 }
