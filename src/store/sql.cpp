@@ -34,6 +34,11 @@ std::string createTable(const std::string& table, const std::vector<Column>& col
     return "CREATE TABLE " + table + " (" + list(columns, declare) + ", recno INTEGER PRIMARY KEY)";
 }
 
+std::string addColumn(const std::string& table, const Column& column) {
+    return "ALTER TABLE " + table + " ADD COLUMN " + column.name +
+           std::string(declaration(column.type));
+}
+
 std::string names(const std::vector<Column>& columns) {
     return list(columns, [](const Column& column) { return column.name; });
 }

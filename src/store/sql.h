@@ -9,6 +9,9 @@ namespace zarn::sql {
 /// Every table also gets `recno`, the record's id.
 std::string createTable(const std::string& table, const std::vector<Column>& columns);
 
+/// Gives a table of a file written before the column was added the column, empty in every record.
+std::string addColumn(const std::string& table, const Column& column);
+
 /// "a, b, c"
 std::string names(const std::vector<Column>& columns);
 

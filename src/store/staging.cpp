@@ -16,6 +16,8 @@ Fields<ReadingRow> ReadingRow::fields() {
     add("schname", row.schname);
     add("schyear", row.schyear);
     add("test_d", row.test_d);
+    add("nfreason", row.nfreason);
+    add("alphaid", row.alphaid);
     return add.fields;
 }
 
@@ -29,6 +31,11 @@ Staging::Staging(const Path& folder)
             starcsv.create();
         });
     }
+    // A file of an earlier version keeps its waiting rows, none of which was listed.
+    transaction([&] {
+        ireadycsv.addMissingColumns();
+        starcsv.addMissingColumns();
+    });
 }
 
 void recreateStaging(const Path& folder) {

@@ -17,6 +17,10 @@ struct ReadingRow {
     Text<50> schname;
     Text<20> schyear;
     Date test_d; ///< the test date typed when the file was loaded
+    /// Why the reading step listed the row, where it did: the Math step lists it again. Such a row
+    /// is handed on with its cells as the file wrote them.
+    Text<15> nfreason;
+    Text<20> alphaid; ///< the cell of the reading step's key, where it held no ID
 
     static Fields<ReadingRow> fields();
 };

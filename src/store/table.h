@@ -18,6 +18,18 @@ public:
 
     void create() { database_.run(sql::createTable(name_, columnsOf(fields_))); }
 
+    /// Adds each column that the table of a file written before it lacks, empty in every record.
+    void addMissingColumns() {
+        for (const Column& column : columnsOf(fields_)) {
+            const std::int64_t present =
+                database_.number("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?",
+                                 {std::string_view(name_), std::string_view(column.name)});
+            if (present == 0) {
+                database_.run(sql::addColumn(name_, column));
+            }
+        }
+    }
+
     std::vector<Record> all() const { return read(select_ + order_, {}); }
 
     /// For a table that may be long: the records' ids in order, and one record by its id.

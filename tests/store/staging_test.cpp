@@ -13,6 +13,25 @@ TEST(Staging, KeepsItsRowsUntilItIsRecreated) {
     EXPECT_TRUE(Staging(folder.path()).starcsv.all().empty());
 }
 
+// The rows that an earlier version left waiting outlast the columns that this one adds.
+TEST(Staging, AFileOfAnEarlierVersionKeepsItsWaitingRows) {
+    const TemporaryFolder folder;
+    {
+        Database earlier(folder.path() / "staging.db", "");
+        for (const std::string table : {"ireadycsv", "starcsv"}) {
+            earlier.run("CREATE TABLE " + table +
+                        " (psid INTEGER NOT NULL DEFAULT 0, stateid INTEGER NOT NULL DEFAULT 0, "
+                        "lname TEXT NOT NULL DEFAULT '', fname TEXT NOT NULL DEFAULT '', grade "
+                        "TEXT NOT NULL DEFAULT '', pcent TEXT NOT NULL DEFAULT '', schname TEXT "
+                        "NOT NULL DEFAULT '', schyear TEXT NOT NULL DEFAULT '', test_d TEXT, recno "
+                        "INTEGER PRIMARY KEY)");
+        }
+        earlier.run("INSERT INTO starcsv (psid, pcent) VALUES (1001, '97')");
+    }
+    const ReadingRow waiting = Staging(folder.path()).starcsv.all().at(0);
+    EXPECT_EQ(std::tie(waiting.psid, waiting.pcent, waiting.nfreason), std::tuple(1001, "97", ""));
+}
+
 TEST(Staging, ADamagedFilePointsToTheRepairWhichReplacesIt) {
     const TemporaryFolder folder;
     folder.write("staging.db", std::string(5000, 'x'));
