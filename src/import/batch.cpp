@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 #include <unordered_map>
 
 namespace zarn {
@@ -31,24 +32,28 @@ void addResults(Batch& batch, MakeResult resultOf) {
     }
 }
 
+// Each cell as the file wrote it, where its reader refused it; and the key's cell where it gave no
+// ID, since the number of the list can't show that.
 NotFound listed(const ImportRow& row, const Batch& batch) {
     const Family& family = batch.importer.family;
-    const auto listedId = [&](Key key) {
-        return family.listedIds == ListedIds::Both || key == batch.importer.key ? row.id(key) : 0;
+    const Key key = batch.importer.key;
+    const auto listedId = [&](Key each) {
+        return family.listedIds == ListedIds::Both || each == key ? row.id(each) : 0;
     };
     NotFound entry{.stateid = listedId(Key::StateId),
                    .psid = listedId(Key::PowerSchoolId),
+                   .alphaid = row.idCell(key).cell,
                    .name1 = row.lname,
                    .name2 = row.fname,
                    .school = row.school,
                    .nfreason = row.reason.empty() ? noIdMatch : row.reason,
-                   .g = row.grade,
-                   .tot = row.total,
-                   .v = row.verbal,
-                   .nv = row.nonverbal,
-                   .q = row.quantitative,
-                   .er = row.reading,
-                   .m = row.math};
+                   .g = textOf(row, &ImportRow::grade),
+                   .tot = textOf(row, &ImportRow::total),
+                   .v = textOf(row, &ImportRow::verbal),
+                   .nv = textOf(row, &ImportRow::nonverbal),
+                   .q = textOf(row, &ImportRow::quantitative),
+                   .er = textOf(row, &ImportRow::reading),
+                   .m = textOf(row, &ImportRow::math)};
     if (family.amendListed) {
         family.amendListed(entry, row, batch.values);
     }
@@ -77,12 +82,17 @@ void logImport(Batch& batch) {
     batch.store.testadd.append(entry);
 }
 
-// Why a row that the import would read but for its grade is listed, not read.
-std::string_view gradeProblem(const ImportRow& row) {
-    if (row.gradeIsText) {
-        return notAGrade;
-    }
-    return row.grade.empty() ? noGrade : "";
+RowMember idMember(Key key) {
+    return key == Key::StateId ? RowMember(&ImportRow::stateid) : RowMember(&ImportRow::psid);
+}
+
+// The first of the row's cells that its reader refused and that the row can't be read without:
+// any but an ID, which the key decides, and those beside the result.
+const UnreadCell* problemOf(const ImportRow& row) {
+    const auto found = std::ranges::find_if(row.unread, [](const UnreadCell& cell) {
+        return !cell.isAside && !std::holds_alternative<FileId ImportRow::*>(cell.member);
+    });
+    return found == row.unread.end() ? nullptr : &*found;
 }
 
 bool holdsScore(const ImportRow& row) {
@@ -92,49 +102,102 @@ bool holdsScore(const ImportRow& row) {
            std::ranges::any_of(scores, [](const Score& score) { return numericValue(score) != 0; });
 }
 
+// The row as it would be with a sound value in place of each cell that its reader refused, and of a
+// grade that it lacks: whether the family keeps that row tells whether the row is of the import at
+// all, as a record of another test or a row of another season is not.
+ImportRow withSoundCells(const ImportRow& row, const ProgramValues& values) {
+    ImportRow sound = row;
+    const auto fillSound = [&](auto member) {
+        using Member = std::remove_reference_t<decltype(sound.*member)>;
+        if constexpr (std::is_same_v<Member, Grade>) {
+            sound.*member = "12";
+        } else if constexpr (std::is_same_v<Member, Score>) {
+            sound.*member = "99";
+        } else if constexpr (std::is_same_v<Member, Date>) {
+            sound.*member = values.tstname_d;
+        }
+    };
+    for (const UnreadCell& cell : row.unread) {
+        std::visit(fillSound, cell.member);
+    }
+    if (sound.grade.empty()) {
+        sound.grade = "12";
+    }
+    sound.unread.clear();
+    return sound;
+}
+
 // What the rows of a file came to, as far as the refusal of a file that gives nothing tells it.
 struct Tally {
     std::size_t withKey = 0;
     std::size_t ofGradeTwoWithKey = 0;
     std::size_t listedForGrade = 0;
+    struct ListedForCells {
+        std::string_view reason;
+        std::size_t rows = 0;
+        std::string first; ///< what the first of them held
+    };
+    std::vector<ListedForCells> listedForCells;
 };
+
+// A row listed for no grade has no cell to show.
+void count(Tally& tally, const UnreadCell* cell) {
+    if (!cell || cell->reason == notAGrade) {
+        ++tally.listedForGrade;
+        return;
+    }
+    auto found =
+        std::ranges::find(tally.listedForCells, cell->reason, &Tally::ListedForCells::reason);
+    if (found == tally.listedForCells.end()) {
+        found = tally.listedForCells.insert(found, {cell->reason, 0, cell->text});
+    }
+    ++found->rows;
+}
 
 // Completes the row and tells whether it takes part, be that only to be listed with its reason.
 bool takesPart(ImportRow& row, const Batch& batch, Tally& tally) {
-    if (!row.reason.empty()) {
-        row.hidden = true;
-        return true;
-    }
     const Importer& importer = batch.importer;
     const bool kept = importer.family.keeps(row, importer);
+    if (!row.unread.empty() && unreadCell(row, idMember(importer.key))) {
+        row.reason = notAnId;
+        row.hidden = true;
+        row.standInId = true;
+        return true;
+    }
     const bool hasKey = batch.keyOf(row) != 0 && !row.standInId;
     tally.withKey += hasKey ? 1 : 0;
     tally.ofGradeTwoWithKey += hasKey && gradeValue(row.grade) >= 2 ? 1 : 0;
-    const std::string_view problem = gradeProblem(row);
-    if (problem.empty() || !hasKey || !holdsScore(row)) {
+    const UnreadCell* problem = problemOf(row);
+    if ((!problem && !row.grade.empty()) || !hasKey) {
         return kept;
     }
-    ImportRow withGrade = row;
-    withGrade.grade = "12";
-    if (!importer.family.keeps(withGrade, importer)) {
+    ImportRow sound = withSoundCells(row, batch.values);
+    if (!holdsScore(sound) || !importer.family.keeps(sound, importer)) {
         return kept;
     }
-    row.reason = problem;
+    row.reason = problem ? problem->reason : noGrade;
     row.hidden = true;
     row.standInId = true;
-    ++tally.listedForGrade;
+    count(tally, problem);
     return true;
 }
 
 // An import that would store nothing refuses the file, and says what its rows lack.
-void requireRowToImport(const Batch& batch, const Tally& tally) {
+void requireRowToImport(const Batch& batch, const Tally& tally, const std::optional<IdCells>& ids) {
     if (std::ranges::any_of(batch.rows, [&](const ImportRow& row) {
             return !row.standInId && batch.keyOf(row) != 0;
         })) {
         return;
     }
+    if (tally.withKey == 0 && ids) {
+        ids->requireAnId();
+    }
     const Importer& importer = batch.importer;
     const std::string key = importer.keyName();
+    // A reading step stores no result, and so has no test name of its own.
+    const std::string_view test = !importer.testName.empty()  ? importer.testName
+                                  : !importer.logName.empty() ? importer.logName
+                                                              : importer.title;
     std::string lack = "has no row with a " + key;
     if (tally.withKey != 0 && tally.ofGradeTwoWithKey == 0) {
         lack = "has no row of grade 2 or above with a " + key;
@@ -142,11 +205,17 @@ void requireRowToImport(const Batch& batch, const Tally& tally) {
             lack += "; the grade of " + std::to_string(tally.listedForGrade) + " of them is " +
                     "empty or not a number";
         }
+    } else if (!tally.listedForCells.empty()) {
+        // A line that lacks a column, or has one more, moves each cell after it by one place: its
+        // date may then be "50".
+        Row counts;
+        for (const Tally::ListedForCells& each : tally.listedForCells) {
+            counts.push_back("\"" + std::string(each.reason) + "\" in " +
+                             counted(each.rows, "row") + ", the first \"" + each.first + "\"");
+        }
+        lack = "has no " + std::string(test) + " row with a " + key +
+               " that can be read: " + join(counts, "; ");
     } else if (tally.withKey != 0) {
-        // A reading step stores no result, and so has no test name of its own.
-        const std::string_view test = !importer.testName.empty()  ? importer.testName
-                                      : !importer.logName.empty() ? importer.logName
-                                                                  : importer.title;
         lack = "has no " + std::string(test) + " row of grade 2 or above with a " + key;
     }
     throw fileFailure(batch.file, lack + ".").withOutcome("Nothing was imported.");
@@ -173,13 +242,14 @@ Batch loadBatch(const Importer& importer, const Path& file, Store& store, Progra
     const Family& family = importer.family;
     Batch batch{importer, file, store, values};
     Tally tally;
-    readRows(file, family.layout, [&](ImportRow& row) {
-        if (takesPart(row, batch, tally)) {
-            row.date = values.tstname_d;
-            batch.rows.push_back(std::move(row));
-        }
-    });
-    requireRowToImport(batch, tally);
+    const std::optional<IdCells> ids =
+        readRows(file, family.layout, importer.key, [&](ImportRow& row) {
+            if (takesPart(row, batch, tally)) {
+                row.date = values.tstname_d;
+                batch.rows.push_back(std::move(row));
+            }
+        });
+    requireRowToImport(batch, tally, ids);
     if (family.combine) {
         family.combine(batch);
     }

@@ -1,18 +1,33 @@
 #pragma once
 
+#include "core/readers.h"
 #include "records/student.h"
 
 #include <variant>
+#include <vector>
 
 namespace zarn {
 
-/// A file's ID, kept wider than a student's so that one too long to match is still shown in full.
-using FileId = Number<18>;
+/// A file's student ID: the number that its cell reads as, kept wider than a student's so that one
+/// too long to match is still shown in full, and, where that number is 0, the cell as the file
+/// wrote it, by which the row shows it.
+struct FileId {
+    FileId() = default;
+    FileId(std::int64_t id) : number(id) {}
+    operator std::int64_t() const { return number; }
+
+    Number<18> number;
+    std::string cell; ///< without the blanks and quotes around it; kept only where `number` is 0
+};
 
 /// A code that is told by its very first character, be that a blank.
 using Mark = Text<5>;
 
-/// One row of a file of results. Each layout fills the members that its file has.
+struct UnreadCell;
+
+/// One row of a file of results. Each layout fills the members that its file has. A member holds
+/// only what its reader read; a cell that it could not read leaves the member empty and is kept,
+/// as the file wrote it, among the row's unread cells.
 struct ImportRow {
     FileId stateid;
     FileId psid;
@@ -48,20 +63,55 @@ struct ImportRow {
     Grade qdimg;
     Date qdimdate;
 
-    bool hidden = false;      ///< left out of the review, though still listed as not found
-    bool standInId = false;   ///< the ID is only there to be shown, and finds no student
-    bool matched = false;     ///< the row has reached a student
-    bool gradeIsText = false; ///< the grade's cell held neither a number nor a kindergarten
-    std::string_view reason;  ///< why it is listed, where that is not the lack of a match
+    std::vector<UnreadCell> unread; ///< in the order in which their readers refused them
+
+    bool hidden = false;    ///< left out of the review, though still listed as not found
+    bool standInId = false; ///< the ID is only there to be shown, and finds no student
+    bool matched = false;   ///< the row has reached a student
+    std::string reason;     ///< why it is listed, where that is not the lack of a match
 
     std::int64_t id(Key key) const { return key == Key::StateId ? stateid : psid; }
+    const FileId& idCell(Key key) const { return key == Key::StateId ? stateid : psid; }
 };
 
 /// The member of a row that a file's column fills, or that a column of the review shows.
-using RowMember = std::variant<FileId ImportRow::*, std::string ImportRow::*, Grade ImportRow::*,
-                               Score ImportRow::*, Mark ImportRow::*, Date ImportRow::*>;
+using RowMember =
+    std::variant<FileId ImportRow::*, Number<18> ImportRow::*, std::string ImportRow::*,
+                 Grade ImportRow::*, Score ImportRow::*, Mark ImportRow::*, Date ImportRow::*>;
 
-void fill(ImportRow& row, RowMember member, std::string_view cell);
+/// A cell of the row that its reader refused.
+struct UnreadCell {
+    RowMember member;
+    std::string_view title; ///< of its column, where the layout names one
+    std::string text;       ///< as the file wrote it, without the blanks and quotes around it
+    std::string_view reason;
+    /// A cell beside the row's result, such as the qualifying result of a performance task: the
+    /// row is read without it, and only the review says why.
+    bool isAside = false;
+};
+
+/// How a column's cell is read into its member.
+struct CellReading {
+    std::string_view title;
+    ScoreRange scale = percentileRange; ///< of a score
+    bool isAside = false;
+};
+
+/// Reads the cell into the member with the reader of its kind: an ID, a grade, a date or a score.
+void fill(ImportRow& row, RowMember member, std::string_view cell, const CellReading& reading);
+
+/// The member's cell, where its reader refused it.
+const UnreadCell* unreadCell(const ImportRow& row, RowMember member);
+
+/// What the member holds, or where its reader refused the cell, the cell as the file wrote it.
 std::string textOf(const ImportRow& row, RowMember member);
+
+/// Swaps two scores together with what their cells held, as where a file's one score column holds
+/// the score of either subject.
+void swapScores(ImportRow& row, Score ImportRow::*one, Score ImportRow::*other);
+
+/// Judges a score that has been read again, on a narrower range: one out of it is emptied, and its
+/// cell kept with the reason, as if its reader had refused it.
+void narrowScore(ImportRow& row, Score ImportRow::*score, const CellReading& reading);
 
 } // namespace zarn

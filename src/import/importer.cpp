@@ -7,8 +7,20 @@
 #include "ui/message_line.h"
 #include "ui/wait_window.h"
 
+#include <algorithm>
+
 namespace zarn {
 namespace {
+
+// The cells that the row was read without: another ID than its key, or a cell beside its result.
+std::string unreadCells(const ImportRow& row) {
+    Row cells;
+    for (const UnreadCell& cell : row.unread) {
+        const std::string title = cell.title.empty() ? "" : std::string(cell.title) + " ";
+        cells.push_back(title + "\"" + cell.text + "\": " + std::string(cell.reason));
+    }
+    return join(cells, "; ");
+}
 
 bool reviewRows(Context& context, Batch& batch) {
     const Importer& importer = batch.importer;
@@ -25,10 +37,18 @@ bool reviewRows(Context& context, Batch& batch) {
             members.push_back(column.member);
         }
     }
+    const bool showsUnread =
+        std::ranges::any_of(rows, [](const ImportRow* row) { return !row->unread.empty(); });
+    if (showsUnread) {
+        grid.columns.push_back({"Not read", 40});
+    }
     grid.row = [&](std::size_t index) {
         Row cells;
         for (const RowMember member : members) {
             cells.push_back(textOf(*rows[index], member));
+        }
+        if (showsUnread) {
+            cells.push_back(unreadCells(*rows[index]));
         }
         return cells;
     };

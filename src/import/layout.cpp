@@ -101,6 +101,7 @@ std::optional<Columns> placedByTitles(const Path& file, const Layout& layout,
     return placed;
 }
 
+// A cell that its reader refused has not left its member empty.
 bool isEmpty(const ImportRow& row, RowMember member) {
     return textOf(row, member).empty();
 }
@@ -152,44 +153,45 @@ Failure notTheExport(const Path& file, const FileColumn& id, std::optional<Separ
     return fileFailure(file, "is not the publisher's fixed-width data export: " + why);
 }
 
-// The columns of the student's IDs where the positions place them. A district's own file has its
-// one ID in one column.
-std::vector<IdColumn> idColumns(const Columns& columns) {
-    std::vector<IdColumn> ids;
-    for (const FileColumn& column : columns) {
-        const bool isStateId = column.member == RowMember(&ImportRow::stateid);
-        if (column.position == 0 || (!isStateId && column.member != RowMember(&ImportRow::psid))) {
+RowMember idMember(Key key) {
+    return key == Key::StateId ? RowMember(&ImportRow::stateid) : RowMember(&ImportRow::psid);
+}
+
+// The column of the key's cells, named as a refusal names it; none where the file has none.
+std::optional<IdColumn> keyColumn(const Columns& columns, Key key) {
+    const auto found = std::ranges::find(columns, idMember(key), &FileColumn::member);
+    if (found == columns.end() || found->position == 0) {
+        return std::nullopt;
+    }
+    return IdColumn{found->position, key == Key::StateId ? "State ID" : "PowerSchool ID"};
+}
+
+// A first line that its separator did not cut, as that of a file saved with semicolons, may still
+// name the key's column: a refusal then says where the file holds the key.
+std::optional<std::size_t> keyAmongUncutTitles(const Layout& layout, const DelimitedLine& line,
+                                               Key key) {
+    if (line.cells.size() != 1) {
+        return std::nullopt;
+    }
+    for (const char separator : {';', '|'}) {
+        if (line.cells.front().find(separator) == std::string_view::npos) {
             continue;
         }
-        const auto shared = std::ranges::find(ids, column.position, &IdColumn::position);
-        if (shared != ids.end()) {
-            shared->name = "student ID";
-        } else {
-            ids.push_back({column.position, isStateId ? "State ID" : "PowerSchool ID"});
+        Row titles;
+        for (const std::string& title : split(line.cells.front(), separator)) {
+            titles.push_back(bareTitle(bareCell(title)));
+        }
+        for (const FileColumn& column : layout.columns) {
+            if (column.member != idMember(key)) {
+                continue;
+            }
+            const std::size_t position = positionOf(column.title, titles);
+            if (position != 0 || positionOf(column.olderTitle, titles) != 0) {
+                return position != 0 ? position : positionOf(column.olderTitle, titles);
+            }
         }
     }
-    return ids;
-}
-
-bool isDigits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// A number, or a word for kindergarten or the year before it, which are below every grade that is
-// imported: K, KG, PK or TK, perhaps with the child's age, as in K5 or PK4. A word that begins with
-// a digit, such as 4K, is none: it would be read as grade 4.
-bool holdsGrade(std::string_view cell) {
-    std::string_view grade = trimmed(cell);
-    if (grade.starts_with('-') || grade.starts_with('+')) {
-        grade.remove_prefix(1);
-        return !grade.empty() && isDigits(grade);
-    }
-    if (isDigits(grade)) {
-        return true;
-    }
-    std::string word = upper(grade);
-    word.erase(word.find_last_not_of("0123456789") + 1);
-    return word == "K" || word == "KG" || word == "PK" || word == "TK" || word == "P";
+    return std::nullopt;
 }
 
 } // namespace
@@ -221,7 +223,8 @@ Layout districtLayout(FileForm form, const std::vector<RowMember>& scores) {
                    {&ImportRow::fname, 2},
                    {&ImportRow::lname, 3},
                    {&ImportRow::grade, 4},
-                   {&ImportRow::school, 5}}};
+                   {&ImportRow::school, 5},
+                   {&ImportRow::date, 6}}};
     std::size_t position = 7;
     for (const RowMember score : scores) {
         layout.columns.push_back({score, position++});
@@ -243,24 +246,16 @@ Layout rvrsidesi(const std::vector<FileColumn>& scores) {
     return layout;
 }
 
-void readRows(const Path& file, const Layout& layout,
-              const std::function<void(ImportRow&)>& visit) {
+std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
+                                const std::function<void(ImportRow&)>& visit) {
     Columns columns = layout.columns;
-    const auto visitRow = [&](const auto& cellOf, bool isUnread = false) {
+    const auto visitRow = [&](const auto& cellOf) {
         ImportRow row;
         for (const FileColumn& column : columns) {
             if (!column.standsIn || isEmpty(row, column.member)) {
-                fill(row, column.member, cellOf(column));
-                if (column.member == RowMember(&ImportRow::grade)) {
-                    row.gradeIsText = !holdsGrade(cellOf(column));
-                }
+                fill(row, column.member, cellOf(column),
+                     {column.title, column.scale, column.isAside});
             }
-        }
-        if (isUnread) {
-            row.stateid = 0;
-            row.psid = 0;
-            row.standInId = true;
-            row.reason = notAnId;
         }
         visit(row);
     };
@@ -282,35 +277,40 @@ void readRows(const Path& file, const Layout& layout,
         if (!holdsARecord) {
             throw notTheExport(file, id, delimited);
         }
-        return;
+        return std::nullopt;
     }
-    bool atTitles = layout.form == FileForm::Csv || layout.form == FileForm::CommasPerhapsTitled;
     const Separator separator = layout.form == FileForm::Tabs ? Separator::Tab : Separator::Comma;
-    IdCells ids(file, separator, idColumns(columns));
-    bool byPositions = true;
+    std::optional<IdCells> ids;
+    const auto readKeyAt = [&](std::optional<std::size_t> position) {
+        if (std::optional<IdColumn> column = keyColumn(columns, key)) {
+            column->position = position.value_or(column->position);
+            ids.emplace(file, separator, std::vector{*column});
+        }
+    };
+    bool atTitles = layout.form == FileForm::Csv || layout.form == FileForm::CommasPerhapsTitled;
+    if (!atTitles) {
+        readKeyAt(std::nullopt);
+    }
     readDelimited(
         file, separator,
         [&](const DelimitedLine& line) {
             if (std::exchange(atTitles, false)) {
                 if (std::optional<Columns> placed = placedByTitles(file, layout, line)) {
                     columns = std::move(*placed);
-                    byPositions = false;
+                    readKeyAt(std::nullopt);
                     return;
                 }
+                readKeyAt(keyAmongUncutTitles(layout, line, key));
                 if (layout.form == FileForm::Csv) {
                     return;
                 }
             }
-            const IdCells::Kind kind = byPositions ? ids.kindOf(line) : IdCells::Kind::Read;
-            if (kind != IdCells::Kind::Heading) {
-                visitRow([&](const FileColumn& each) { return line.cell(each.position); },
-                         kind == IdCells::Kind::Unread);
+            if (!ids || ids->kindOf(line) != IdCells::Kind::Heading) {
+                visitRow([&](const FileColumn& each) { return line.cell(each.position); });
             }
         },
         otherFormFor(layout));
-    if (byPositions) {
-        ids.requireAnId();
-    }
+    return ids;
 }
 
 } // namespace zarn

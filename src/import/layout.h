@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/path.h"
+#include "formats/text_reader.h"
 #include "import/import_row.h"
 
 #include <functional>
@@ -34,6 +35,11 @@ struct FileColumn {
     bool standsIn = false;
     /// Not read from a file that has a column of this title.
     std::string_view unlessTitled;
+
+    ScoreRange scale = percentileRange; ///< of a score
+    /// Beside the row's result: a cell that can't be read leaves the row read, and the review says
+    /// why.
+    bool isAside = false;
 };
 
 /// What a file with titles can't do without: a column of each group.
@@ -56,8 +62,9 @@ struct Layout {
     std::vector<OthersTitle> othersTitles;
 };
 
-/// A district's own file: ID, first name, last name, grade, school, an unused date, and `scores`.
-/// The one ID serves as either key.
+/// A district's own file: ID, first name, last name, grade, school, a date, and `scores`. The one
+/// ID serves as either key. The date is not used, but a cell there that holds no date shows that
+/// the line has lost a column before it, or gained one.
 Layout districtLayout(FileForm form, const std::vector<RowMember>& scores);
 
 FileColumn fixedAt(std::size_t start, std::size_t width, RowMember member);
@@ -70,9 +77,15 @@ Layout rvrsidesi(const std::vector<FileColumn>& scores);
 /// whether the line is that of a file which the layout reads by its titles.
 bool holdsNeededTitles(const Layout& layout, std::span<const std::string_view> titles);
 
-/// Visits the file's rows in order. A file that has some of the titles, but lacks a needed column,
-/// is a Failure. A file saved with the other separator is read in its own form where the columns
-/// are sought by their titles, and refused elsewhere.
-void readRows(const Path& file, const Layout& layout, const std::function<void(ImportRow&)>& visit);
+/// Visits the file's rows in order, each cell read by the reader of its member. A file that has
+/// some of the titles, but lacks a needed column, is a Failure. A file saved with the other
+/// separator is read in its own form where the columns are sought by their titles, and refused
+/// elsewhere.
+///
+/// Returns what the column of the `key` held in a delimited file that has one: the import refuses a
+/// file of which no row has a key with what that column held instead. A line of which no cell
+/// begins with a digit is a heading, and no row.
+std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
+                                const std::function<void(ImportRow&)>& visit);
 
 } // namespace zarn

@@ -39,9 +39,14 @@ std::string nameOf(const NotFound& row) {
     return row.name1.str() + (lacksComma ? ", " : "") + row.name2.str();
 }
 
-ListedColumn idColumn(Key key) {
-    return key == Key::StateId ? shows("State ID", 14, &NotFound::stateid)
-                               : shows("PowerSchool ID", 14, &NotFound::psid);
+// An ID of 0 is none: the key's column shows the cell as the file wrote it, the other nothing.
+ListedColumn idColumn(Key key, bool isTheKey) {
+    const auto id = key == Key::StateId ? &NotFound::stateid : &NotFound::psid;
+    return {{key == Key::StateId ? "State ID" : "PowerSchool ID", 14},
+            [id, isTheKey](const NotFound& row) {
+                const std::int64_t number = row.*id;
+                return number != 0 ? std::to_string(number) : isTheKey ? row.alphaid.str() : "";
+            }};
 }
 
 const ListedColumn name{{"Name", 24}, nameOf};
@@ -84,7 +89,9 @@ void preview(Context& context, const Row& source, const ListLayout& layout) {
 void notfnds(Context& context, const Row& source, const std::vector<Key>& ids,
              const std::vector<ListedScore>& scores) {
     std::vector<ListedColumn> columns{school, name};
-    std::ranges::transform(ids, std::back_inserter(columns), idColumn);
+    for (const Key key : ids) {
+        columns.push_back(idColumn(key, key == ids.front()));
+    }
     columns.push_back(grade);
     for (const ListedScore& each : scores) {
         columns.push_back(score(std::string(each.heading), each.field, 10));
@@ -96,7 +103,7 @@ void notfnds(Context& context, const Row& source, const std::vector<Key>& ids,
 void notfndstar(Context& context, const Row& source) {
     preview(context, source,
             {"Performance Task - Students Not Found",
-             {school, name, idColumn(Key::PowerSchoolId), grade, score("V", &NotFound::v, 4),
+             {school, name, idColumn(Key::PowerSchoolId, true), grade, score("V", &NotFound::v, 4),
               score("NV", &NotFound::nv, 4), score("Qual", &NotFound::qualified, 6),
               score("Dim", &NotFound::qdim), shows("Test", 9, &NotFound::qdimname),
               score("Total", &NotFound::qdimt), score("V or\nRead", &NotFound::qdimvr, 6),

@@ -11,6 +11,7 @@
 namespace zarn {
 
 inline constexpr std::string_view noIdMatch = "No ID Match";      ///< the reason of most rows
+inline constexpr std::string_view repeatedId = "ID repeated";     ///< a later row of one student
 inline constexpr std::string_view unmatchedRow = "unmatched row"; ///< what the lists count
 
 /// A score column of a list. Imports differ in what they put into one and the same field.
@@ -21,7 +22,8 @@ struct ListedScore {
 
 // Each previews `notfnd` as it is stored, also when it is empty. `source` says whose rows they are.
 
-/// Aptitude or achievement results, with the IDs and the scores that their import fills.
+/// Aptitude or achievement results, with the IDs and the scores that their import fills. The first
+/// of `ids` is the key of the import.
 void notfnds(Context& context, const Row& source, const std::vector<Key>& ids,
              const std::vector<ListedScore>& scores);
 

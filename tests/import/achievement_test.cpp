@@ -103,18 +103,23 @@ TEST_F(Achievement, ColumnsAreFoundByTitleElseByPosition) {
     }
 }
 
+// A percentile of 0 is none: its row of the season is listed.
 TEST_F(Achievement, IReadyKeepsTheScoredRowsOfItsSeason) {
-    std::string text = iReadyTitles + "90,4,09/01/2025,0\n91,4,01/01/2026,\n92,K,03/01/2026,50\n";
-    for (int month = 0; month <= 12; ++month) {
+    std::string text =
+        iReadyTitles + "90,4,09/01/2025,0\n91,4,01/01/2026,\n92,K,03/01/2026,50\n0,2,,50\n";
+    for (int month = 1; month <= 12; ++month) {
         text += std::to_string(month) + ",2," + std::to_string(month) + "/15/2025,50\n";
     }
     const auto monthsOf = [&](const Importer& importer) {
         std::vector<std::int64_t> months;
         for (const ImportRow& row : load(importer, file(text)).rows) {
-            months.push_back(row.psid);
+            if (row.reason.empty()) {
+                months.push_back(row.psid);
+            }
         }
         return months;
     };
+    EXPECT_EQ(load(ireadyfimport, file(text)).rows.at(0).reason, "Out of range");
     EXPECT_THAT(monthsOf(ireadyfimport), ElementsAre(7, 8, 9, 10));
     EXPECT_THAT(monthsOf(ireadywimport), ElementsAre(0, 1, 2, 11, 12));
     EXPECT_THAT(monthsOf(ireadysimport), ElementsAre(2, 3, 4, 5, 6));
@@ -163,25 +168,110 @@ TEST_F(Achievement, ReadingRowsOutlastARestartAndMergeIntoTheFirstMathRow) {
     EXPECT_THAT(resultsOf(1), UnorderedElementsAre("61/71 11/03/2025", "/74 11/03/2025"));
     EXPECT_THAT(resultsOf(2), ElementsAre("62/ 10/20/2025"));
     EXPECT_THAT(resultsOf(3), ElementsAre("/73 11/03/2025"));
-    EXPECT_THAT(store.notfnd.all(),
-                ElementsAre(NotFound{.nfreason = "No ID Match", .g = "4", .m = "75"}));
+    EXPECT_THAT(
+        store.notfnd.all(),
+        ElementsAre(NotFound{.alphaid = "0", .nfreason = "No ID Match", .g = "4", .m = "75"}));
 }
 
-// The reading step lists nothing, so the rows that it lists for their grade wait for the Math
-// step's list, once.
-TEST_F(Achievement, TheMathStepListsTheReadingRowsListedForTheirGrade) {
-    import(starimport, file(starTitles + "1001,,4,61\n1002,,,62\n1003,,Gr 5,63\n1004,,1,64\n"));
+// The reading step lists nothing, so the rows that it lists for their cells wait for the Math
+// step's list, once, with the cells as the file has them.
+TEST_F(Achievement, TheMathStepListsTheReadingRowsListedForTheirCells) {
+    import(starimport, file(starTitles + "1001,,4,61\n1002,,,62\n1003,,4K,63\n1004,,1,64\n"
+                                         "1005,,4,150\nN/A,,4,65\n"));
     const Path math = file(starTitles + "1001,,4,71\n1002,,4,72\n");
     import(starimportma, math);
     EXPECT_THAT(resultsOf(1), ElementsAre("61/71 10/20/2025"));
     Row listed;
     for (const NotFound& row : store.notfnd.all()) {
-        listed.push_back(std::to_string(row.psid) + " " + row.g.str() + " " + row.er.str() + ": " +
-                         row.nfreason.str());
+        const std::string id = row.psid != 0 ? std::to_string(row.psid) : row.alphaid.str();
+        listed.push_back(id + " " + row.g.str() + " " + row.er.str() + ": " + row.nfreason.str());
     }
     EXPECT_THAT(resultsOf(2), ElementsAre("/72 10/20/2025"));
-    EXPECT_THAT(listed, ElementsAre("1002  62: No grade", "1003 Gr 63: Not a grade"));
+    EXPECT_THAT(listed, ElementsAre("N/A 4 65: Not an ID", "1002  62: No grade",
+                                    "1003 4K 63: Not a grade", "1005 4 150: Out of range"));
     EXPECT_THAT(failureOf([&] { import(starimportma, math); }), HasSubstr("No reading rows"));
+}
+
+// A grade reads in the forms that people write it, alike in each step and each import.
+TEST_F(Achievement, AGradeWrittenAsAWordIsReadAsItsNumberInEveryStep) {
+    import(starimport, file(starTitles + "1001,,5th,61\n1002,,Gr 4,62\n1003,,Grade 4,63\n"));
+    import(starimportma, file(starTitles + "1001,,5th,71\n1002,,Gr 4,72\n1003,,04,73\n"));
+    EXPECT_THAT(resultsOf(1), ElementsAre("61/71 10/20/2025"));
+    EXPECT_THAT(resultsOf(2), ElementsAre("62/72 10/20/2025"));
+    EXPECT_THAT(resultsOf(3), ElementsAre("63/73 10/20/2025"));
+    EXPECT_EQ(fetch(1).achievement[0].grade, "5");
+
+    import(cogattab, file("1\tAnn\tLee\t5th\tAlder\t\t50\n"));
+    EXPECT_EQ(fetch(1).aptitude[0].grade, "5");
+    values.tstname_d = {2025, 6, 4};
+    import(gpah, file("1002\tBo\tKim\tGr 6\tBirch\t3.5\n"));
+    const Student averaged = fetch(2);
+    EXPECT_EQ(std::tie(averaged.pd_gr, averaged.pd_g), std::tuple("3.5", "6"));
+}
+
+// A file found by its titles reads each ID cell on its own. One that holds no ID, such as a long
+// number as a spreadsheet writes it, finds no student; one beside the key leaves the row to its
+// key, and the review says why.
+TEST_F(Achievement, EachIdCellOfATitledFileIsReadOnItsOwn) {
+    import(mapfcsvcsi, file("TermName,StudentID,Student_StateID,Grade,MeasurementScale,"
+                            "TestPercentile\nFall,1001,1.00064E+05,4,Reading,60\n"
+                            "Fall,1003,3,4,Reading,63\n"));
+    EXPECT_THAT(resultsOf(1), ElementsAre());
+    EXPECT_THAT(resultsOf(3), ElementsAre("63/ 10/20/2025"));
+    EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.alphaid = "1.00064E+05",
+                                                         .name2 = ", ",
+                                                         .nfreason = "Not an ID",
+                                                         .g = "4",
+                                                         .er = "60"}));
+
+    const std::string titles =
+        "Student ID,Student State ID,Student Grade,Completion Date,Percentile\n";
+    import(ireadyfimport, file(titles + "1002-7,2,4,09/08/2025,62\n1001-7,,4,09/08/2025,61\n"));
+    run(ireadyfimportmasi, [&](User& user) {
+        openReview(user, file(titles + "1002-7,2,4,09/08/2025,72\n1001-7,,4,09/08/2025,71\n"));
+        EXPECT_EQ(user.gridHeadings().back(), "Not read");
+        EXPECT_THAT(user.gridRows(), ElementsAre(ElementsAre("2", "", "", "4", "62", "72", "",
+                                                             "Student ID \"1002-7\": Not an ID")));
+        user.press("Esc t Enter");
+    });
+    EXPECT_THAT(resultsOf(2), ElementsAre("62/72 10/20/2025"));
+    EXPECT_THAT(resultsOf(1), ElementsAre());
+
+    import(ireadyfimport, file(titles + "1001-7,,4,09/08/2025,61\n1003,,4,09/08/2025,63\n"));
+    EXPECT_THAT(
+        failureOf([&] { import(ireadyfimportma, file(titles + "1001-7,,4,09/08/2025,71\n")); }),
+        HasSubstr("has no row with a PowerSchool ID in column 1: line 2 holds "
+                  "\"1001-7\" there."));
+    EXPECT_THAT(resultsOf(1), ElementsAre());
+}
+
+// A percentile is read as in every other file, a scale score on the state test's scale, and a
+// completion date in the forms in which a spreadsheet saves it.
+TEST_F(Achievement, TitledFilesReadScoresOnTheirScaleAndDatesAsSpreadsheetsSaveThem) {
+    import(mapfcsvc, file("StudentID,Grade,MeasurementScale,TestPercentile\n1001,4,Reading,99*\n"
+                          "1001,4,Mathematics,>99\n1002,4,Reading,-5\n1003,4,Reading,63\n"));
+    EXPECT_THAT(resultsOf(1), ElementsAre());
+    EXPECT_THAT(resultsOf(2), ElementsAre());
+    Row listed;
+    for (const NotFound& row : store.notfnd.all()) {
+        listed.push_back(row.er.str() + "/" + row.m.str() + ": " + row.nfreason.str());
+    }
+    EXPECT_THAT(listed, ElementsAre("99*/: Not a score", "/>99: Not a score", "-5/: Not a score"));
+
+    values.tstname_d = {2025, 5, 1};
+    import(scready25, file("StateID,Grade,ELAVSS,MathVSS\n1,04,9999,0700\n2,04,0520,0480\n"));
+    EXPECT_THAT(resultsOf(1), ElementsAre());
+    EXPECT_NE(fetch(1).gtstatus, "Met-B");
+    EXPECT_THAT(resultsOf(2), ElementsAre("520/480 05/01/2025"));
+    EXPECT_EQ(store.notfnd.all().at(0).er, "9999");
+
+    values.tstname_d = tested;
+    const std::string titles = "Student ID,Student Grade,Completion Date,Percentile\n";
+    import(ireadyfimport, file(titles + "1001,4,05-Sep-25,61\n"));
+    import(ireadyfimportma, file(titles + "1001,4,\"September 5, 2025\",71\n1002,4,Fall,72\n"));
+    EXPECT_THAT(resultsOf(1), ElementsAre("61/71 10/20/2025"));
+    EXPECT_EQ(resultsOf(2).size(), 1U);
+    EXPECT_EQ(store.notfnd.all().at(0).nfreason, "Not a date");
 }
 
 TEST_F(Achievement, OnlyAStoredImportUsesUpTheReadingRows) {
@@ -230,8 +320,10 @@ TEST_F(Achievement, MapJoinsTheSubjectsAndListsAKeylessReadingScoreAsOne) {
     EXPECT_THAT(resultsOf(3), ElementsAre());
     EXPECT_THAT(
         store.notfnd.all(),
-        ElementsAre(NotFound{.name2 = ", Ann", .nfreason = "No ID Match", .g = "4", .er = "63"},
-                    NotFound{.name2 = ", Bo", .nfreason = "No ID Match", .g = "4", .m = "73"}));
+        ElementsAre(
+            NotFound{
+                .alphaid = "-5", .name2 = ", Ann", .nfreason = "Not an ID", .g = "4", .er = "63"},
+            NotFound{.name2 = ", Bo", .nfreason = "No ID Match", .g = "4", .m = "73"}));
     EXPECT_EQ(values.serve, "N/A");
 }
 
@@ -311,13 +403,21 @@ TEST_F(Achievement, AnScReadyFileThatNamesAnotherSpringIsRefused) {
     EXPECT_THAT(resultsOf(1), ElementsAre());
 }
 
-TEST_F(Achievement, ScReadyRowsWithoutAStateIdShowOneAndReachNobody) {
-    import(scready25,
-           file("StateID,PermID,Grade,ELAVSS,MathVSS\n,1001,04,0800,0800\n2,,01,0405,\n"));
+// As the file has it: a State ID that it lacks shows empty, and reaches no student without one.
+TEST_F(Achievement, ScReadyRowsWithoutAStateIdShowItEmptyAndReachNobody) {
+    const RecordId withoutStateId = add({.psid = 1004, .grade = "4"});
+    run(scready25, [&](User& user) {
+        openReview(user, file("StateID,PermID,LName,Grade,ELAVSS,MathVSS\n,1001,Keane,04,0800,"
+                              "0800\n2,,Ruiz,01,0405,\n"));
+        EXPECT_THAT(user.gridRows(), ElementsAre(ElementsAre("", "Keane", "", "04", "0800", "0800"),
+                                                 ElementsAre("2", "Ruiz", "", "01", "0405", "")));
+        user.press("Esc t Enter");
+        EXPECT_THAT(user.previewRows(), ElementsAre(ElementsAre("", "Keane", "", "1001", "04",
+                                                                "0800", "0800", "No ID Match")));
+    });
     EXPECT_THAT(resultsOf(1), ElementsAre());
+    EXPECT_THAT(resultsOf(withoutStateId), ElementsAre());
     EXPECT_THAT(resultsOf(2), ElementsAre("405/ 10/20/2025"));
-    EXPECT_EQ(store.notfnd.all().at(0).stateid, 1);
-    EXPECT_EQ(store.notfnd.all().at(0).psid, 1001);
 }
 
 } // namespace

@@ -311,6 +311,7 @@ TEST_F(Performance, WithoutATaskDateOnlyTheDifferingRowsAreListed) {
     EXPECT_EQ(fetch(differing).gtstatus, "No");
     EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.psid = 2,
                                                          .name1 = "B",
+                                                         .nfreason = "No task date",
                                                          .g = "3",
                                                          .v = "19",
                                                          .nv = "8",
@@ -369,6 +370,39 @@ TEST_F(Performance, TheCorrectionPassRewritesStatusSummaryAndStrengthOnly) {
                 ElementsAre(LoggedImport{"PTA 2025 Fix", {}, {}, today, "PSID"}));
     EXPECT_EQ(values.serve, "No");
     EXPECT_EQ(values.gtdate_d, Date(2026, 9, 3));
+}
+
+// A row of a student who was found, whose task stays as it was, says why; that of a row which found
+// nobody stays empty. A cell of the qualifying result that can't be read leaves the student's field
+// as it was, and the review says why.
+TEST_F(Performance, ATaskRowThatStoredNothingSaysWhyAndAnUnreadQualifyingCellChangesNothing) {
+    add({.psid = 1, .grade = "3"});
+    add({.psid = 2, .grade = "6"});
+    run(ptaimport, [&](User& user) {
+        openReview(user, file("1,A,,,3,9,9\n1,A,,,3,10,10\n2,B,,,6,12,12\n9,C,,,3,12,12\n"
+                              "3,D,,,3,N/A,12\n4,E,,,3,1280,12\n"));
+        user.press("Esc t Enter");
+        Row listed;
+        for (const Row& row : user.previewRows()) {
+            listed.push_back(row[2] + " " + row[4] + "/" + row[5] + ": " + row.back());
+        }
+        EXPECT_THAT(listed,
+                    ElementsAre("1 10/10: ID repeated", "2 12/12: Not grade 2-5",
+                                "9 12/12: ", "3 N/A/12: Not a score", "4 1280/12: Out of range"));
+    });
+
+    const RecordId corrected =
+        add({.psid = 5, .datot = "97", .dag = "2", .dad = earlier, .gtstatus = "GT-AB"});
+    run(ptaimportfix, [&](User& user) {
+        user.chooseFile(file("5,E,,,3,17,18,Y,A,CogAT,128,94,,,Third,Fall,1\n"));
+        EXPECT_EQ(user.gridHeadings().back(), "Not read");
+        EXPECT_EQ(user.gridRows().at(0).back(), "qdimg \"Third\": Not a grade; qdimdate \"Fall\": "
+                                                "Not a date; qdimt \"128\": Out of range");
+        user.press("Esc t Enter");
+    });
+    const Student s = fetch(corrected);
+    EXPECT_EQ(std::tie(s.gtstatus, s.datot, s.dav, s.dag, s.dad),
+              std::tuple("GT-AC", "97", "94", "2", earlier));
 }
 
 } // namespace

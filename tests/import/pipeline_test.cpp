@@ -197,17 +197,17 @@ TEST_F(Pipeline, AFileWithTheOtherSeparatorIsReadByItsTitlesOrRefused) {
 TEST_F(Pipeline, AFileOfWhichNothingWouldBeStoredIsRefusedWithoutALogRow) {
     const std::tuple<const Importer&, std::string, std::string> cases[] = {
         {cogattab, "StateID;FN;LN\r\n71;Ann;Lee;4;Alder;;97;97;97;97\r\n",
-         "has no row with a student ID in column 1: its lines have semicolons between their "
+         "has no row with a State ID in column 1: its lines have semicolons between their "
          "columns, and this import reads a tab-delimited text file. Nothing was changed."},
         {cogattab, "Lee\tAnn\t71\t4\tAlder\t\t97\t97\t97\t97\n",
-         "has no row with a student ID in column 1: line 1 holds \"Lee\" there."},
+         "has no row with a State ID in column 1: line 1 holds \"Lee\" there."},
         {ptaimport, "SP26,1234,Millbrook,010,71,1001,Alder,Ann,Lee,2\n",
          "has no row with a PowerSchool ID in column 1: line 1 holds \"SP26\" there."},
         {cogattab, "\tAnn\tLee\t4\tAlder\t\t97\t97\t97\t97\n",
-         "has no row with a student ID in column 1. Nothing was changed."},
+         "has no row with a State ID in column 1. Nothing was changed."},
         {cogattab, "71\tAnn\tLee\t1\tAlder\t\t97\t97\t97\t97\n",
          "has no row of grade 2 or above with a State ID. Nothing was imported."},
-        {cogattab, "71\tAnn\tLee\tGr 4\tAlder\t\t97\t97\t97\t97\n",
+        {cogattab, "71\tAnn\tLee\t4K\tAlder\t\t97\t97\t97\t97\n",
          "has no row of grade 2 or above with a State ID; the grade of 1 of them is empty or not "
          "a number."},
         {itbssi, exportRecord("COGAT", "71"),
@@ -216,6 +216,15 @@ TEST_F(Pipeline, AFileOfWhichNothingWouldBeStoredIsRefusedWithoutALogRow) {
          "has no NNAT3 row of grade 2 or above with a State ID."},
         {ireadyfimport, "Student ID,Student Grade,Completion Date,Percentile\n71,4,01/05/2026,61\n",
          "has no IReady ELA - Fall row of grade 2 or above with a State ID."},
+        // A file found by its titles, saved with semicolons, still names its key's column.
+        {ireadyfimportmasi,
+         "Last Name;Student ID;Student Grade;Student State ID;Percentile\r\nLee;1001;4;71;61\r\n",
+         "has no row with a State ID in column 4: its lines have semicolons between their "
+         "columns, and this import reads a CSV file (comma delimited)."},
+        {mapfcsvcsi, "TermName;StudentID;Student_StateID\nFall 2025;1001;71\n",
+         "has no row with a State ID in column 3: its lines have semicolons"},
+        {scready25, "District;School;Grade;StateID;PermID\nMillbrook;Alder;04;71;1001\n",
+         "has no row with a State ID in column 4: its lines have semicolons"},
     };
     for (const auto& [importer, text, why] : cases) {
         run(importer, [&](User& user) {
@@ -231,7 +240,7 @@ TEST_F(Pipeline, AFileOfWhichNothingWouldBeStoredIsRefusedWithoutALogRow) {
 TEST_F(Pipeline, ARowWhoseIdOrGradeIsNotReadIsListedWithItsReasonAndReachesNobody) {
     const std::string rows = "StateID\tFN\tLN\n" + highScores +
                              "71\tBo\tKim\t\tAlder\t\t97\t97\t97\t97\n"
-                             "71\tCy\tPoe\tGr 6\tAlder\t\t97\t97\t97\t97\n"
+                             "71\tCy\tPoe\tG6\tAlder\t\t97\t97\t97\t97\n"
                              "Lee, Ann\tDee\tRo\t4\tAlder\t\t97\t97\t97\t97\n"
                              "71\tEd\tFu\t1\tAlder\t\t97\t97\t97\t97\n"
                              "71\tFay\tGu\tK\tAlder\t\t97\t97\t97\t97\n"
@@ -254,13 +263,75 @@ TEST_F(Pipeline, ARowWhoseIdOrGradeIsNotReadIsListedWithItsReasonAndReachesNobod
     EXPECT_THAT(listed, ElementsAre("71 Jo: Not a grade", "71 Kim: No grade", "71 Poe: Not a grade",
                                     "0 Ro: Not an ID"));
 
-    // A GPA's row too: its grade "6th" is no grade 6.
-    const Path averages =
-        file("1001\tAnn\tLee\t6th\tBirch\t3.50\n1001\tAnn\tLee\t6\tBirch\t3.25\n");
+    // A GPA's row too: its grade "6e" is no grade 6.
+    const Path averages = file("1001\tAnn\tLee\t6e\tBirch\t3.50\n1001\tAnn\tLee\t6\tBirch\t3.25\n");
     EXPECT_EQ(load(gpah, averages).rows.at(0).reason, "Not a grade");
     import(gpah, averages);
     const Student averaged = fetch(before.id);
     EXPECT_EQ(std::tie(averaged.pd_gr, averaged.pd_g), std::tuple("3.25", "6"));
+}
+
+// A score is digits alone within its field's range, which a value too wide for the field is not.
+// Whatever else its cell holds stores nothing: the row is listed with its cells as the file has
+// them.
+TEST_F(Pipeline, AScoreCellThatHoldsNoScoreListsItsRowAsTheFileHasIt) {
+    struct Case {
+        const Importer& importer;
+        std::string scores; ///< of a second row of the student, whose first row is sound
+        std::string listed; ///< its reason, and tot v nv q er m; none where the row is stored
+    };
+    const Case cases[] = {
+        {cogattab, "128\t97\t97\t97", "Out of range: 128 97 97 97  "},
+        {cogattab, "N/A\t97\t97\t97", "Not a score: N/A 97 97 97  "},
+        {cogattab, "97\t<1\t97\t97", "Not a score: 97 <1 97 97  "},
+        {cogattab, "97\t97\t-5\t\"97\"", "Not a score: 97 97 -5 97  "},
+        {cogattab, "97\t97\t97\t0", "Out of range: 97 97 97 0  "},
+        {cogattab, "\t 97\t\"97\"\t097", ""},
+        {nnattab, "100", "Out of range:   100   "},
+        {star, "557\t1135", "Out of range:  557 1135   "},
+        {star, "97\t97.5", "Not a score:  97 97.5   "},
+    };
+    std::int64_t id = 80;
+    for (const auto& [importer, scores, listed] : cases) {
+        const RecordId student = add({.stateid = ++id, .grade = "4"});
+        const std::string start = std::to_string(id) + "\tAnn\tLee\t4\tAlder\t\t";
+        import(importer, file(start + "97\t97\t97\t97\n" + start + scores + "\n"));
+        const Student s = fetch(student);
+        const std::size_t results =
+            std::ranges::count_if(s.aptitude, [](const auto& a) { return !a.name.empty(); }) +
+            std::ranges::count_if(s.achievement, [](const auto& b) { return !b.name.empty(); });
+        EXPECT_EQ(results, listed.empty() ? 2U : 1U) << scores;
+        Row shown;
+        for (const NotFound& row : store.notfnd.all()) {
+            shown.push_back(row.nfreason.str() + ": " +
+                            join({row.tot.str(), row.v.str(), row.nv.str(), row.q.str(),
+                                  row.er.str(), row.m.str()},
+                                 " "));
+        }
+        EXPECT_EQ(join(shown, "|"), listed) << scores;
+    }
+}
+
+// A line that lacks a column, or holds one more, moves each cell after it by one place, where the
+// readers of the cells that moved catch it. One whose last empty cells were left out is whole.
+TEST_F(Pipeline, ACellMovedByALostOrAddedColumnIsCaughtByItsReader) {
+    const std::string withoutSchool = "71\tAnn\tLee\t4\t10/20/2025\t50\t51\t52\t53\n";
+    const std::string withMiddleName = "71\tAnn\tMay\tLee\t4\tAlder\t10/20/2025\t50\t51\t52\t53\n";
+    const std::pair<std::string, std::string> refused[] = {
+        {withoutSchool, "has no CogAT row with a State ID that can be read: \"Not a date\" in 1 "
+                        "row, the first \"50\". Nothing was imported."},
+        {withMiddleName, "has no row of grade 2 or above with a State ID; the grade of 1 of them "
+                         "is empty or not a number."},
+    };
+    for (const auto& [text, why] : refused) {
+        EXPECT_THAT(failureOf([&] { load(cogattab, file(text)); }), HasSubstr(why));
+    }
+    import(cogattab, file(withoutSchool + "71\tAnn\tLee\t4\tAlder\t10/20/2025\t50\n"));
+    const AptitudeResult& stored = fetch(before.id).aptitude[0];
+    EXPECT_EQ(join({stored.composite.str(), stored.verbal.str(), stored.quantitative.str()}, " "),
+              "50  ");
+    ASSERT_EQ(store.notfnd.all().size(), 1U);
+    EXPECT_EQ(store.notfnd.all()[0].nfreason, "Not a date");
 }
 
 // A line of the publisher's CSV export: 150 cells padded with blanks, the first holding `test` and
@@ -385,7 +456,7 @@ TEST_F(Pipeline, ARowReachesOnlyTheFirstLivingStudentOfItsKey) {
                 listed.push_back(join({row[1], row[2], row.back()}, "|"));
             }
             EXPECT_THAT(listed,
-                        ElementsAre("Long, Lou|123456789012|No ID Match", "NoId, Ned|0|No ID Match",
+                        ElementsAre("Long, Lou|123456789012|No ID Match", "NoId, Ned||No ID Match",
                                     "Deleted, Dan|72|No ID Match"));
         });
 }
@@ -407,7 +478,7 @@ TEST_F(Pipeline, EachRowIsAddedBetweenItsOwnTwoEvaluationsInFileOrder) {
 
 TEST_F(Pipeline, TheReviewShowsTheRowsInTheImportersOrderThenItsHint) {
     const std::string unordered =
-        "9\tAnn\tLee\t4\t\t\t50\n0\tBo\tKim\t4\t\t\t51\n5\tCy\tNg\t4\t\t\t0\n";
+        "9\tAnn\tLee\t4\t\t\t50\n0\tBo\tKim\t4\t\t\t51\n5\tCy\tNg\t4\t\t\t\t1\n";
     const auto idsShown = [&](const Importer& importer, const std::string& hint) {
         Row ids;
         run(importer, [&](User& user) {

@@ -26,11 +26,17 @@ Layout diagnosticLayout(RowMember percentile, OthersTitle otherSubject) {
             {otherSubject}};
 }
 
-// Some districts give i-Ready the State ID as its student ID, and no State ID beside it.
+// Some districts give i-Ready the State ID as its student ID, and no State ID beside it. A State ID
+// cell that holds something else is no State ID, and its row is not read by the student ID.
 template <Score ImportRow::*percentile>
 bool isScoredInSeason(ImportRow& row, const Importer& importer) {
-    if (row.stateid < 1) {
+    if (row.stateid == 0 && row.stateid.cell.empty()) {
         row.stateid = row.psid;
+        if (const UnreadCell* cell = unreadCell(row, &ImportRow::psid)) {
+            UnreadCell asStateId = *cell;
+            asStateId.member = &ImportRow::stateid;
+            row.unread.push_back(std::move(asStateId));
+        }
     }
     return importer.isInSeason(row.date.month()) && numericValue(row.*percentile) != 0 &&
            isGradeTwoOrAbove(row, importer);

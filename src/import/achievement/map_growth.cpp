@@ -17,10 +17,8 @@ void takeMeasure(ImportRow& row) {
 // The file has a row for each student and subject, and one percentile column for all subjects.
 bool isReadingOrMath(ImportRow& row, const Importer& importer) {
     takeMeasure(row);
-    row.stateid = std::max<std::int64_t>(row.stateid, 0);
-    row.psid = std::max<std::int64_t>(row.psid, 0);
     if (isReadingRow(row)) {
-        std::swap(row.reading, row.math);
+        swapScores(row, &ImportRow::reading, &ImportRow::math);
     }
     return (isReadingRow(row) || row.subject.beginsWith("M")) &&
            !row.term.starts_with("TermName") && isGradeTwoOrAbove(row, importer);

@@ -1,6 +1,5 @@
 #include "import/achievement/reading_rows.h"
 
-#include "formats/text_reader.h"
 #include "import/not_found.h"
 
 #include <algorithm>
@@ -9,35 +8,37 @@
 namespace zarn {
 namespace {
 
-ReadingRow toStaged(const ImportRow& row) {
-    return {row.psid,    row.stateid, row.lname, row.fname, row.grade,
-            row.reading, row.school,  row.term,  row.date};
+// A row that the reading step lists for its reason is handed on with its cells as the file wrote
+// them, so that the Math step lists it as the reading step would have.
+ReadingRow toStaged(const ImportRow& row, Key key) {
+    return {.psid = row.id(Key::PowerSchoolId),
+            .stateid = row.id(Key::StateId),
+            .lname = row.lname,
+            .fname = row.fname,
+            .grade = textOf(row, &ImportRow::grade),
+            .pcent = textOf(row, &ImportRow::reading),
+            .schname = row.school,
+            .schyear = row.term,
+            .test_d = row.date,
+            .nfreason = row.reason,
+            .alphaid = row.idCell(key).cell};
 }
 
 ImportRow fromStaged(const ReadingRow& row) {
-    return {.stateid = row.stateid,
-            .psid = row.psid,
-            .lname = row.lname.str(),
-            .fname = row.fname.str(),
-            .school = row.schname.str(),
-            .term = row.schyear.str(),
-            .grade = row.grade,
-            .subject = "Read",
-            .date = row.test_d,
-            .reading = row.pcent};
-}
-
-// The ELA step hands on the rows that it lists for their reason too, so that the Math step lists
-// them with the rest: an unread row has neither ID, and a row listed for its grade keeps what its
-// cell held, where a row that waits to be imported has a grade of 2 or above.
-std::string_view reasonOfStaged(const ImportRow& row) {
-    if (row.psid == 0 && row.stateid == 0) {
-        return notAnId;
+    ImportRow read{.stateid = std::int64_t{row.stateid},
+                   .psid = std::int64_t{row.psid},
+                   .lname = row.lname.str(),
+                   .fname = row.fname.str(),
+                   .school = row.schname.str(),
+                   .term = row.schyear.str(),
+                   .grade = row.grade,
+                   .subject = "Read",
+                   .date = row.test_d,
+                   .reading = row.pcent};
+    for (FileId* id : {&read.stateid, &read.psid}) {
+        id->cell = id->number == 0 ? row.alphaid.str() : "";
     }
-    if (row.grade.empty()) {
-        return noGrade;
-    }
-    return gradeValue(row.grade) >= 2 ? std::string_view() : notAGrade;
+    return read;
 }
 
 template <class Test>
@@ -47,7 +48,7 @@ void stageOnly(const Batch& batch, StagingTable table, Test waits) {
         (staging.*table).clear();
         for (const ImportRow& row : batch.rows) {
             if (waits(row)) {
-                (staging.*table).append(toStaged(row));
+                (staging.*table).append(toStaged(row, batch.importer.key));
             }
         }
     });
@@ -95,7 +96,7 @@ void mergeStagedRows(Batch& batch, StagingTable table) {
     }
     for (const ReadingRow& staged : waiting) {
         ImportRow& row = batch.rows.emplace_back(fromStaged(staged));
-        row.reason = reasonOfStaged(row);
+        row.reason = staged.nfreason.str();
         row.hidden = row.standInId = !row.reason.empty();
     }
     mergeReadingRows(batch);

@@ -10,14 +10,17 @@
 namespace zarn {
 namespace {
 
-// No row is dropped. One without a State ID is shown and listed under the ID 1.
+// No row is dropped; one without a State ID reaches nobody. A row of no grade, or of one that can't
+// be read, is of the grade of its ELA test, and the review shows the cell that was passed over.
 bool complete(ImportRow& row, const Importer&) {
-    if (gradeValue(row.grade) == 0) {
-        row.grade = row.elagrade;
+    if (gradeValue(row.grade) != 0) {
+        return true;
     }
-    if (row.stateid < 1) {
-        row.stateid = 1;
-        row.standInId = true;
+    row.grade = row.elagrade;
+    if (!row.grade.empty()) {
+        for (UnreadCell& cell : row.unread) {
+            cell.isAside = cell.isAside || cell.member == RowMember(&ImportRow::grade);
+        }
     }
     return true;
 }
@@ -67,8 +70,14 @@ const Layout scready{FileForm::Csv,
                          {&ImportRow::lname, 30, "LName"},
                          {&ImportRow::fname, 31, "FName"},
                          {&ImportRow::elagrade, 65, "ELAGrade"},
-                         {&ImportRow::reading, 70, "ELAVSS"},
-                         {&ImportRow::math, 108, "MathVSS"},
+                         {.member = &ImportRow::reading,
+                          .position = 70,
+                          .title = "ELAVSS",
+                          .scale = reporting_year::stateTestScale},
+                         {.member = &ImportRow::math,
+                          .position = 108,
+                          .title = "MathVSS",
+                          .scale = reporting_year::stateTestScale},
                      }};
 
 const Family springFile{

@@ -31,7 +31,7 @@ Layout fourScoreLayout(FileForm form) {
 
 void listGValue(NotFound& entry, const ImportRow& row, const ProgramValues& values) {
     if (values.disnum == districtWithGValue) {
-        entry.m = row.other;
+        entry.m = textOf(row, &ImportRow::other);
     }
 }
 

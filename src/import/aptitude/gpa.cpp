@@ -15,9 +15,11 @@
 namespace zarn {
 namespace {
 
+// The GPA stands where other files have their date.
 Layout gpaLayout() {
     Layout layout = districtLayout(FileForm::Tabs, {});
-    layout.columns.push_back({&ImportRow::gpa, 6}); // where other files have their date
+    std::ranges::find(layout.columns, RowMember(&ImportRow::date), &FileColumn::member)->member =
+        &ImportRow::gpa;
     return layout;
 }
 
@@ -30,7 +32,7 @@ bool hasIdAndGrade(ImportRow& row, const Importer&) {
 void storeAverages(Batch& batch) {
     changeEveryStudent(batch, [&](Student& student, ImportRow* row) {
         const Reading<std::string> gpa = row ? readGpa(row->gpa) : Reading<std::string>();
-        if (gpa.value) {
+        if (row && gpa.value) {
             student.pd_gr = *gpa.value;
             student.pd_g = row->grade;
             student.pd_gr_d = row->date;
@@ -49,7 +51,7 @@ std::string reasonFor(const ImportRow& row, Batch& batch, bool isFirstOfId) {
         return std::string(noIdMatch);
     }
     if (!isFirstOfId) {
-        return "ID repeated";
+        return std::string(repeatedId);
     }
     const Reading<std::string> gpa = readGpa(row.gpa);
     return std::string(gpa.isEmpty() ? noGpa : gpa.reason);
@@ -71,8 +73,9 @@ void gpanotfnd(Context& context, Batch& batch) {
 
     const auto entry = [&](std::size_t index) {
         const ImportRow& row = *rows[index];
-        return std::vector<Row>{{std::to_string(row.psid), row.lname, row.fname, row.grade.str(),
-                                 row.gpa, row.school, reasons.at(&row)}};
+        return std::vector<Row>{{textOf(row, &ImportRow::psid), row.lname, row.fname,
+                                 textOf(row, &ImportRow::grade), row.gpa, row.school,
+                                 reasons.at(&row)}};
     };
     const PrintedList list{
         .heading = reportHeading(context.values, "GPA - Students Not Found", sourceOf(batch)),

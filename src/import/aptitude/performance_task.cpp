@@ -8,8 +8,47 @@
 #include "status/reindex.h"
 #include "status/upkeep.h"
 
+#include <unordered_set>
+
 namespace zarn {
 namespace {
+
+/// The task's verbal and nonverbal scores: the points of their rubrics, as their three places hold.
+constexpr ScoreRange taskScale{0, 999, 3};
+
+/// The scores of the qualifying result: a percentile, or a scale score of the state test. A score
+/// of 0 is none.
+constexpr ScoreRange qualifyingScale{0, 999, 4};
+constexpr ScoreRange qualifyingPercentile{0, 99, 2};
+
+// Why a row of a student who was found left the task as it was.
+constexpr std::string_view notATaskGrade = "Not grade 2-5";
+constexpr std::string_view noTaskDate = "No task date";
+
+FileColumn taskScore(RowMember member, std::size_t position, std::string_view title,
+                     std::string_view olderTitle) {
+    return {.member = member,
+            .position = position,
+            .title = title,
+            .olderTitle = olderTitle,
+            .scale = taskScale};
+}
+
+FileColumn taskScoreStandIn(RowMember member, std::string_view title) {
+    return {.member = member, .position = 0, .title = title, .standsIn = true, .scale = taskScale};
+}
+
+// The qualifying result is written only where the student qualifies directly; a cell of it that
+// can't be read leaves the field of the student as it was.
+FileColumn qualifying(RowMember member, std::size_t position, std::string_view title,
+                      std::string_view olderTitle = {}) {
+    return {.member = member,
+            .position = position,
+            .title = title,
+            .olderTitle = olderTitle,
+            .scale = qualifyingScale,
+            .isAside = true};
+}
 
 /// `star08`, the results file. The state's own has a line of titles, under which the columns are
 /// found; a file without one has them in this order. Our own field names serve as titles too. A
@@ -23,20 +62,20 @@ const Layout star08{
         {&ImportRow::school, 4, "school"},
         {&ImportRow::grade, 5, "grade", "pt_g"},
         {.member = &ImportRow::grade, .position = 0, .title = "stargrade", .standsIn = true},
-        {&ImportRow::verbal, 6, "vtotal", "pt_v"},
-        {.member = &ImportRow::verbal, .position = 0, .title = "totalv", .standsIn = true},
-        {&ImportRow::nonverbal, 7, "nvtotal", "pt_nv"},
-        {.member = &ImportRow::nonverbal, .position = 0, .title = "totalnv", .standsIn = true},
-        {&ImportRow::qualified, 8, "qualify", "qualified"},
-        {&ImportRow::qdim, 9, "qdim"},
-        {&ImportRow::qdimname, 10, "qdimname"},
-        {&ImportRow::qdimt, 11, "qdimt"},
-        {&ImportRow::qdimvr, 12, "qdimvr"},
-        {&ImportRow::qdimnvm, 13, "qdimnvm"},
-        {&ImportRow::qdimq, 14, "qdimq"},
-        {&ImportRow::qdimg, 15, "qdimg"},
-        {&ImportRow::qdimdate, 16, "qdimdate"},
-        {&ImportRow::qual, 17, "qual"},
+        taskScore(&ImportRow::verbal, 6, "vtotal", "pt_v"),
+        taskScoreStandIn(&ImportRow::verbal, "totalv"),
+        taskScore(&ImportRow::nonverbal, 7, "nvtotal", "pt_nv"),
+        taskScoreStandIn(&ImportRow::nonverbal, "totalnv"),
+        qualifying(&ImportRow::qualified, 8, "qualify", "qualified"),
+        qualifying(&ImportRow::qdim, 9, "qdim"),
+        qualifying(&ImportRow::qdimname, 10, "qdimname"),
+        qualifying(&ImportRow::qdimt, 11, "qdimt"),
+        qualifying(&ImportRow::qdimvr, 12, "qdimvr"),
+        qualifying(&ImportRow::qdimnvm, 13, "qdimnvm"),
+        qualifying(&ImportRow::qdimq, 14, "qdimq"),
+        qualifying(&ImportRow::qdimg, 15, "qdimg"),
+        qualifying(&ImportRow::qdimdate, 16, "qdimdate"),
+        qualifying(&ImportRow::qual, 17, "qual"),
     },
     {{&ImportRow::psid}, {&ImportRow::verbal, &ImportRow::nonverbal}}};
 
@@ -47,14 +86,22 @@ void takeIfGiven(Summary& summary, const Score& score) {
     }
 }
 
+// A grade or a date whose cell could not be read leaves the one stored.
+template <class Field, class Member>
+void takeIfRead(Field& field, const ImportRow& row, Member ImportRow::*member) {
+    if (row.unread.empty() || !unreadCell(row, member)) {
+        field = row.*member;
+    }
+}
+
 void qualifyByAptitude(Student& student, const ImportRow& row) {
     student.daname = row.qdimname;
     takeIfGiven(student.datot, row.qdimt);
     takeIfGiven(student.dav, row.qdimvr);
     takeIfGiven(student.danv, row.qdimnvm);
     takeIfGiven(student.daq, row.qdimq);
-    student.dag = row.qdimg;
-    student.dad = row.qdimdate;
+    takeIfRead(student.dag, row, &ImportRow::qdimg);
+    takeIfRead(student.dad, row, &ImportRow::qdimdate);
     student.gtstatus = "GT-AC";
 }
 
@@ -62,8 +109,8 @@ void qualifyByAchievement(Student& student, const ImportRow& row) {
     student.dbname = row.qdimname;
     takeIfGiven(student.dber, row.qdimvr);
     takeIfGiven(student.dbm, row.qdimnvm);
-    student.dbg = row.qdimg;
-    student.dbd = row.qdimdate;
+    takeIfRead(student.dbg, row, &ImportRow::qdimg);
+    takeIfRead(student.dbd, row, &ImportRow::qdimdate);
     student.gtstatus = "GT-BC";
 }
 
@@ -82,6 +129,7 @@ void qualifyDirectly(Student& student, const ImportRow& row, const ProgramValues
 void storeTask(Student& student, ImportRow& row, const ProgramValues& values) {
     const int grade = gradeValue(row.grade);
     if (grade < 2 || grade > 5) {
+        row.reason = notATaskGrade;
         return;
     }
     const bool primary = grade < 4;
@@ -92,6 +140,7 @@ void storeTask(Student& student, ImportRow& row, const ProgramValues& values) {
     // Without a task date the import only lists the rows that differ from what is stored.
     if (row.date.empty()) {
         row.matched = row.matched || !isNews;
+        row.reason = row.matched ? std::string_view() : noTaskDate;
         return;
     }
     task = result;
@@ -102,8 +151,27 @@ void storeTask(Student& student, ImportRow& row, const ProgramValues& values) {
     }
 }
 
-void storeTasks(Batch& batch) {
+// Only the first row of a PowerSchool ID reaches its students; the list tells a later one of a
+// student who was found from one that found nobody, whose reason stays empty.
+void changeEveryTaskStudent(Batch& batch, const std::function<void(Student&, ImportRow*)>& change) {
+    std::unordered_set<std::int64_t> found;
     changeEveryStudent(batch, [&](Student& student, ImportRow* row) {
+        if (row) {
+            found.insert(row->psid);
+        }
+        change(student, row);
+    });
+    std::unordered_set<std::int64_t> seen;
+    for (ImportRow& row : batch.rows) {
+        const bool isFirst = row.standInId || seen.insert(row.psid).second;
+        if (!isFirst && found.contains(row.psid)) {
+            row.reason = repeatedId;
+        }
+    }
+}
+
+void storeTasks(Batch& batch) {
+    changeEveryTaskStudent(batch, [&](Student& student, ImportRow* row) {
         statchk(student, batch.values);
         if (row) {
             storeTask(student, *row, batch.values);
@@ -135,9 +203,30 @@ void correct(Student& student, ImportRow* row) {
     }
 }
 
+// An aptitude result's scores are percentiles, which the fields of dimension A hold.
+void readQualifyingResult(ImportRow& row) {
+    if (!row.qdim.beginsWith("A")) {
+        return;
+    }
+    const std::pair<Score ImportRow::*, std::string_view> scores[] = {
+        {&ImportRow::qdimt, "qdimt"},
+        {&ImportRow::qdimvr, "qdimvr"},
+        {&ImportRow::qdimnvm, "qdimnvm"},
+        {&ImportRow::qdimq, "qdimq"}};
+    for (const auto& [score, title] : scores) {
+        narrowScore(row, score, {title, qualifyingPercentile, true});
+    }
+}
+
 bool hasTaskScore(ImportRow& row, const Importer&) {
     row.hidden = row.psid == 0;
+    readQualifyingResult(row);
     return numericValue(row.verbal) >= 1 || numericValue(row.nonverbal) >= 1;
+}
+
+bool qualifies(ImportRow& row, const Importer&) {
+    readQualifyingResult(row);
+    return row.qual != 0;
 }
 
 void listQualification(NotFound& entry, const ImportRow& row, const ProgramValues&) {
@@ -145,11 +234,11 @@ void listQualification(NotFound& entry, const ImportRow& row, const ProgramValue
     entry.qualified = row.qualified;
     entry.qdim = row.qdim;
     entry.qdimname = row.qdimname;
-    entry.qdimt = row.qdimt;
-    entry.qdimvr = row.qdimvr;
-    entry.qdimnvm = row.qdimnvm;
-    entry.qdimq = row.qdimq;
-    entry.qdimg = row.qdimg;
+    entry.qdimt = textOf(row, &ImportRow::qdimt);
+    entry.qdimvr = textOf(row, &ImportRow::qdimvr);
+    entry.qdimnvm = textOf(row, &ImportRow::qdimnvm);
+    entry.qdimq = textOf(row, &ImportRow::qdimq);
+    entry.qdimg = textOf(row, &ImportRow::qdimg);
     entry.qdimdate = row.qdimdate;
 }
 
@@ -177,7 +266,7 @@ const Family taskResults{
 
 const Family taskCorrections{
     .layout = star08,
-    .keeps = [](ImportRow& row, const Importer&) { return row.qual != 0; },
+    .keeps = qualifies,
     .columns = keyAndNames({{"Grade", &ImportRow::grade},
                             {"V", &ImportRow::verbal},
                             {"NV", &ImportRow::nonverbal},
@@ -187,7 +276,7 @@ const Family taskCorrections{
     .order = RowOrder::ByKey,
     .lines = {.before = {"Did QAssessment have Assessments list?"},
               .after = taskResults.lines.after},
-    .apply = [](Batch& batch) { changeEveryStudent(batch, correct); },
+    .apply = [](Batch& batch) { changeEveryTaskStudent(batch, correct); },
     .listedIds = ListedIds::KeyOnly,
     .amendListed = listQualification,
     .report = previewUnmatchedTasks,
