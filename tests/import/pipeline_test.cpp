@@ -327,7 +327,7 @@ TEST_F(Pipeline, ACellMovedByALostOrAddedColumnIsCaughtByItsReader) {
         EXPECT_THAT(failureOf([&] { load(cogattab, file(text)); }), HasSubstr(why));
     }
     import(cogattab, file(withoutSchool + "71\tAnn\tLee\t4\tAlder\t10/20/2025\t50\n"));
-    const AptitudeResult& stored = fetch(before.id).aptitude[0];
+    const AptitudeResult stored = fetch(before.id).aptitude[0];
     EXPECT_EQ(join({stored.composite.str(), stored.verbal.str(), stored.quantitative.str()}, " "),
               "50  ");
     ASSERT_EQ(store.notfnd.all().size(), 1U);
