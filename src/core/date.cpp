@@ -91,10 +91,13 @@ std::optional<Date> takeDate(std::string_view& text) {
     if (first.count == 8) {
         return Date(first.value / 10000, first.value / 100 % 100, first.value % 100);
     }
+    const char separator = text.empty() ? '/' : text[0];
     if (first.count == 4) {
-        const Digits month = takeDigitsAfter('-', text);
-        const Digits day = takeDigitsAfter('-', text);
-        if (month.count != 2 || day.count != 2) {
+        // 2025-10-20, or 2025/10/20 as some locales write it.
+        const Digits month =
+            separator == '/' || separator == '-' ? takeDigitsAfter(separator, text) : Digits{};
+        const Digits day = takeDigitsAfter(separator, text);
+        if (month.count == 0 || month.count > 2 || day.count == 0 || day.count > 2) {
             return std::nullopt;
         }
         return Date(first.value, month.value, day.value);
@@ -103,7 +106,10 @@ std::optional<Date> takeDate(std::string_view& text) {
         return std::nullopt;
     }
     // 20-Oct-25, as a spreadsheet writes a short date with the month's name.
-    if (takeOne('-', text) || takeOne(' ', text)) {
+    const bool namesMonth = text.size() > 1 && (separator == '-' || separator == ' ') &&
+                            std::isalpha(static_cast<unsigned char>(text[1])) != 0;
+    if (namesMonth) {
+        text.remove_prefix(1);
         const int month = takeMonthName(text);
         const Digits year =
             month != 0 && (takeOne('-', text) || takeOne(' ', text)) ? takeDigits(text) : Digits{};
@@ -112,8 +118,12 @@ std::optional<Date> takeDate(std::string_view& text) {
         }
         return Date(yearOf(year), month, first.value);
     }
-    const Digits day = takeDigitsAfter('/', text);
-    const Digits year = takeDigitsAfter('/', text);
+    // 10/20/2025, or 10-20-2025 as some locales write it, with one separator throughout.
+    if (separator != '/' && separator != '-') {
+        return std::nullopt;
+    }
+    const Digits day = takeDigitsAfter(separator, text);
+    const Digits year = takeDigitsAfter(separator, text);
     if (day.count == 0 || day.count > 2 || yearOf(year) == 0) {
         return std::nullopt;
     }

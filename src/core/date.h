@@ -16,7 +16,8 @@ public:
     constexpr Date(int year, int month, int day)
         : digits_(exists(year, month, day) ? year * 10000 + month * 100 + day : 0) {}
 
-    /// Reads month/day/year (a two-digit year below 70 is 20yy), yyyymmdd, yyyy-mm-dd,
+    /// Reads month/day/year, with slashes or hyphens (a two-digit year below 70 is 20yy), yyyymmdd,
+    /// yyyy-mm-dd, yyyy/mm/dd,
     /// day-month-year with the month's short name (20-Oct-25), and the month's name, the day and
     /// the year (October 20, 2025), and ignores a time after it. Blanks are the empty date;
     /// anything else is none.

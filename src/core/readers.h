@@ -86,9 +86,10 @@ inline constexpr std::string_view noGpa = "No GPA";
 /// Whether a GPA, as typed or read and before its field cuts it, lies from 0 to 4.00.
 bool isOnGpaScale(std::string_view gpa);
 
-/// A date in the forms that spreadsheets save one in: 10/20/2025, 10/20/25, 2025-10-20, 20251020,
-/// 20-Oct-25, 20-Oct-2025, October 20, 2025 and Oct 20, 2025, perhaps with a time after it. A
-/// two-digit year below 70 is 20yy.
+/// A date in the forms that spreadsheets save one in: 10/20/2025, 10/20/25, 10-20-2025, 2025-10-20,
+/// 2025/10/20, 20251020, 20-Oct-25, 20-Oct-2025, October 20, 2025 and Oct 20, 2025, perhaps with a
+/// time after it. A two-digit year below 70 is 20yy. The day before the month, as in 20.10.2025,
+/// is none: 10.11.2025 would be read the wrong way round.
 Reading<Date> readDate(std::string_view cell);
 inline constexpr std::string_view notADate = "Not a date";
 
