@@ -43,6 +43,25 @@ bool isKindergarten(std::string_view word) {
            letters == "P";
 }
 
+// The short word for kindergarten, or for the year before it, that a grade's two places hold, where
+// the cell spells it out: "Kindergarten" is K, and "Pre-K", "PreK" or "Pre-Kindergarten" is PK.
+std::optional<std::string_view> shortKindergarten(std::string_view word) {
+    std::string letters;
+    for (const char character : upper(word)) {
+        if (character != ' ' && character != '-' && character != '.') {
+            letters += character;
+        }
+    }
+    if (letters == "KINDERGARTEN" || letters == "KINDER") {
+        return "K";
+    }
+    if (letters == "PREK" || letters == "PREKINDERGARTEN" ||
+        letters == "TRANSITIONALKINDERGARTEN") {
+        return letters.starts_with("T") ? "TK" : "PK";
+    }
+    return std::nullopt;
+}
+
 // The digits of "5th", "2nd", "Gr 5", "Grade 05" or "Grade: 5"; empty where the word is none of
 // those forms.
 std::string_view digitsOfGradeWord(std::string_view word) {
@@ -91,6 +110,9 @@ Reading<GradeValue> readGrade(std::string_view cell) {
     }
     if (isKindergarten(value)) {
         return Read::of({std::string(value), 0});
+    }
+    if (const std::optional<std::string_view> word = shortKindergarten(value)) {
+        return Read::of({std::string(*word), 0});
     }
     const bool isSigned = value.starts_with('-') || value.starts_with('+');
     if (isSigned && value.size() > 1 && isDigits(value.substr(1))) {

@@ -53,7 +53,8 @@ struct GradeValue {
 };
 
 /// A grade in the forms that people write it: "5", "05", "5th", "2nd", "Gr 5", "Grade 5", and a
-/// kindergarten as K, KG, PK or TK, perhaps with the child's age (K5, PK4), or as 0 or -1. A word
+/// kindergarten as K, KG, PK or TK, perhaps with the child's age (K5, PK4), as 0 or -1, or spelt
+/// out ("Kindergarten", "Pre-K"), which is stored as K or PK. A word
 /// that begins with a digit, such as 4K, is none: it would read as grade 4. Grades 13 and above
 /// are none.
 Reading<GradeValue> readGrade(std::string_view cell);

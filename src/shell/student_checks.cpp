@@ -166,8 +166,7 @@ std::string objectionToTest(std::string_view name, const std::array<const Score*
 
 std::string objectionToGrade(std::string_view grade) {
     return readGrade(grade).isRefused()
-               ? std::string(notAGrade) + ": grades run from 1 to 12, and kindergarten is K or 0." +
-                     hint
+               ? std::string(notAGrade) + ": grades run from 1 to 12, and kindergarten is 0." + hint
                : "";
 }
 
@@ -209,11 +208,11 @@ std::string objectionToHeldId(const Student& student, Key key, std::int64_t id,
         return {};
     }
     const Student other = store.gtdata.fetch(*holder);
-    const std::string whose =
-        beginsWithBlanks(other.lname, 5) ? "another student's" : other.listName() + "'s";
+    const std::string heldBy =
+        beginsWithBlanks(other.lname, 5) ? "another student" : other.listName();
     const std::string name = key == Key::PowerSchoolId ? "PS ID" : "State ID";
-    return name + " " + std::to_string(id) + " is already " + whose + ", and an import by " + name +
-           " would reach only one of the two." + hint;
+    return name + " " + std::to_string(id) + " is already held by " + heldBy +
+           ", and an import by " + name + " would reach only one of the two." + hint;
 }
 
 std::string objectionToPsid(const Student& student, std::int64_t psid, const Store& store) {
