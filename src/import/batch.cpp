@@ -104,7 +104,9 @@ bool holdsScore(const ImportRow& row) {
 
 // The row as it would be with a sound value in place of each cell that its reader refused, and of a
 // grade that it lacks: whether the family keeps that row tells whether the row is of the import at
-// all, as a record of another test or a row of another season is not.
+// all, as a record of another test or a row of another season is not. Where a cell that guards the
+// places of the line's cells is refused, its scores may stand elsewhere: the row is judged as if
+// it held each of them.
 ImportRow withSoundCells(const ImportRow& row, const ProgramValues& values) {
     ImportRow sound = row;
     const auto fillSound = [&](auto member) {
@@ -119,6 +121,14 @@ ImportRow withSoundCells(const ImportRow& row, const ProgramValues& values) {
     };
     for (const UnreadCell& cell : row.unread) {
         std::visit(fillSound, cell.member);
+        if (cell.guardsPlaces && !cell.isAside) {
+            for (Score* score : {&sound.total, &sound.verbal, &sound.nonverbal, &sound.quantitative,
+                                 &sound.other, &sound.reading, &sound.math}) {
+                if (score->empty()) {
+                    *score = "99";
+                }
+            }
+        }
     }
     if (sound.grade.empty()) {
         sound.grade = "12";
@@ -131,21 +141,23 @@ ImportRow withSoundCells(const ImportRow& row, const ProgramValues& values) {
 struct Tally {
     std::size_t withKey = 0;
     std::size_t ofGradeTwoWithKey = 0;
-    std::size_t listedForGrade = 0;
+    std::size_t withoutGrade = 0;
     struct ListedForCells {
         std::string_view reason;
         std::size_t rows = 0;
         std::string first; ///< what the first of them held
     };
     std::vector<ListedForCells> listedForCells;
+    bool anyForGrade = false; ///< whether one of those is a grade's
 };
 
 // A row listed for no grade has no cell to show.
 void count(Tally& tally, const UnreadCell* cell) {
-    if (!cell || cell->reason == notAGrade) {
-        ++tally.listedForGrade;
+    if (!cell) {
+        ++tally.withoutGrade;
         return;
     }
+    tally.anyForGrade = tally.anyForGrade || cell->member == RowMember(&ImportRow::grade);
     auto found =
         std::ranges::find(tally.listedForCells, cell->reason, &Tally::ListedForCells::reason);
     if (found == tally.listedForCells.end()) {
@@ -154,39 +166,74 @@ void count(Tally& tally, const UnreadCell* cell) {
     ++found->rows;
 }
 
-// Completes the row and tells whether it takes part, be that only to be listed with its reason.
+// Whether a cell of either ID holds something that is no ID.
+bool holdsUnreadId(const ImportRow& row) {
+    return !row.unread.empty() &&
+           (unreadCell(row, &ImportRow::stateid) || unreadCell(row, &ImportRow::psid));
+}
+
+// Whether the row has an ID by which the import reads it: that of the importer's key, or, in a
+// step that serves either key, one of either.
+bool hasAKey(const ImportRow& row, const Batch& batch) {
+    if (row.standInId) {
+        return false;
+    }
+    return batch.importer.family.servesEitherKey ? row.stateid != 0 || row.psid != 0
+                                                 : batch.keyOf(row) != 0;
+}
+
+// The key's cell, where its reader refused it. A step that serves either key leaves that to the
+// step of the key.
+const UnreadCell* refusedKey(const ImportRow& row, const Batch& batch) {
+    if (row.unread.empty() || batch.importer.family.servesEitherKey) {
+        return nullptr;
+    }
+    return unreadCell(row, idMember(batch.importer.key));
+}
+
+void listFor(ImportRow& row, std::string_view reason) {
+    row.reason = reason;
+    row.hidden = true;
+    row.standInId = true;
+}
+
+// Completes the row and tells whether it takes part, be that only to be listed with its reason. A
+// row that the import would pass over with sound cells in place of those refused is passed over
+// without a word, whatever its cells hold.
 bool takesPart(ImportRow& row, const Batch& batch, Tally& tally) {
     const Importer& importer = batch.importer;
     const bool kept = importer.family.keeps(row, importer);
-    if (!row.unread.empty() && unreadCell(row, idMember(importer.key))) {
-        row.reason = notAnId;
-        row.hidden = true;
-        row.standInId = true;
-        return true;
+    const UnreadCell* idProblem = refusedKey(row, batch);
+    const bool hasKey = hasAKey(row, batch);
+    if (!idProblem) {
+        tally.withKey += hasKey ? 1 : 0;
+        tally.ofGradeTwoWithKey += hasKey && gradeValue(row.grade) >= 2 ? 1 : 0;
     }
-    const bool hasKey = batch.keyOf(row) != 0 && !row.standInId;
-    tally.withKey += hasKey ? 1 : 0;
-    tally.ofGradeTwoWithKey += hasKey && gradeValue(row.grade) >= 2 ? 1 : 0;
     const UnreadCell* problem = problemOf(row);
-    if ((!problem && !row.grade.empty()) || !hasKey) {
+    if (!idProblem && ((!problem && !row.grade.empty()) ||
+                       !(hasKey || (importer.family.servesEitherKey && holdsUnreadId(row))))) {
         return kept;
     }
     ImportRow sound = withSoundCells(row, batch.values);
+    if (idProblem) {
+        if (!importer.family.keeps(sound, importer)) {
+            return false;
+        }
+        listFor(row, notAnId);
+        return true;
+    }
     if (!holdsScore(sound) || !importer.family.keeps(sound, importer)) {
         return kept;
     }
-    row.reason = problem ? problem->reason : noGrade;
-    row.hidden = true;
-    row.standInId = true;
+    listFor(row, problem ? problem->reason : noGrade);
     count(tally, problem);
     return true;
 }
 
 // An import that would store nothing refuses the file, and says what its rows lack.
 void requireRowToImport(const Batch& batch, const Tally& tally, const std::optional<IdCells>& ids) {
-    if (std::ranges::any_of(batch.rows, [&](const ImportRow& row) {
-            return !row.standInId && batch.keyOf(row) != 0;
-        })) {
+    if (std::ranges::any_of(batch.rows,
+                            [&](const ImportRow& row) { return hasAKey(row, batch); })) {
         return;
     }
     if (tally.withKey == 0 && ids) {
@@ -198,21 +245,23 @@ void requireRowToImport(const Batch& batch, const Tally& tally, const std::optio
     const std::string_view test = !importer.testName.empty()  ? importer.testName
                                   : !importer.logName.empty() ? importer.logName
                                                               : importer.title;
+    // A line that lacks a column, or has one more, moves each cell after it by one place: its
+    // date may then be "50".
+    Row counts;
+    for (const Tally::ListedForCells& each : tally.listedForCells) {
+        counts.push_back("\"" + std::string(each.reason) + "\" in " + counted(each.rows, "row") +
+                         ", the first \"" + each.first + "\"");
+    }
     std::string lack = "has no row with a " + key;
     if (tally.withKey != 0 && tally.ofGradeTwoWithKey == 0) {
         lack = "has no row of grade 2 or above with a " + key;
-        if (tally.listedForGrade != 0) {
-            lack += "; the grade of " + std::to_string(tally.listedForGrade) + " of them is " +
-                    "empty or not a number";
+        if (tally.withoutGrade != 0) {
+            lack += "; the grade of " + std::to_string(tally.withoutGrade) + " of them is empty";
         }
-    } else if (!tally.listedForCells.empty()) {
-        // A line that lacks a column, or has one more, moves each cell after it by one place: its
-        // date may then be "50".
-        Row counts;
-        for (const Tally::ListedForCells& each : tally.listedForCells) {
-            counts.push_back("\"" + std::string(each.reason) + "\" in " +
-                             counted(each.rows, "row") + ", the first \"" + each.first + "\"");
+        if (tally.anyForGrade) {
+            lack += "; " + join(counts, "; ");
         }
+    } else if (!counts.empty()) {
         lack = "has no " + std::string(test) + " row with a " + key +
                " that can be read: " + join(counts, "; ");
     } else if (tally.withKey != 0) {

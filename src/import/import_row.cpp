@@ -10,8 +10,8 @@ template <class Member, class Value>
 void keep(ImportRow& row, Member ImportRow::*member, std::string_view cell,
           const Reading<Value>& read, const CellReading& reading) {
     if (read.isRefused()) {
-        row.unread.push_back(
-            {member, reading.title, std::string(bareCell(cell)), read.reason, reading.isAside});
+        row.unread.push_back({member, reading.title, std::string(bareCell(cell)), read.reason,
+                              reading.isAside, reading.guardsPlaces});
     }
 }
 

@@ -88,6 +88,9 @@ struct UnreadCell {
     /// A cell beside the row's result, such as the qualifying result of a performance task: the
     /// row is read without it, and only the review says why.
     bool isAside = false;
+    /// Of a column that is read only to tell whether the line's cells stand in their places: the
+    /// scores after it may have moved.
+    bool guardsPlaces = false;
 };
 
 /// How a column's cell is read into its member.
@@ -95,6 +98,7 @@ struct CellReading {
     std::string_view title;
     ScoreRange scale = percentileRange; ///< of a score
     bool isAside = false;
+    bool guardsPlaces = false;
 };
 
 /// Reads the cell into the member with the reader of its kind: an ID, a grade, a date or a score.

@@ -41,6 +41,10 @@ struct Family {
 
     /// Whether a row of the file takes part; it may complete the row.
     bool (*keeps)(ImportRow&, const Importer&) = isGradeTwoOrAbove;
+    /// A reading step whose rows wait for a Math step of either key: a row with an ID of either
+    /// kind, or a cell of either that holds no ID, waits, and the Math step judges it by its own
+    /// key.
+    bool servesEitherKey = false;
 
     /// Works on the loaded rows as a whole. Where they can't be imported, a Failure says why.
     void (*combine)(Batch&) = nullptr;

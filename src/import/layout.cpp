@@ -158,12 +158,19 @@ RowMember idMember(Key key) {
 }
 
 // The column of the key's cells, named as a refusal names it; none where the file has none.
-std::optional<IdColumn> keyColumn(const Columns& columns, Key key) {
-    const auto found = std::ranges::find(columns, idMember(key), &FileColumn::member);
-    if (found == columns.end() || found->position == 0) {
+std::optional<IdColumn> keyColumn(const Layout& layout, const Columns& columns, Key key) {
+    const auto placed = [&](Key each) {
+        const auto found = std::ranges::find(columns, idMember(each), &FileColumn::member);
+        return found == columns.end() ? 0 : found->position;
+    };
+    std::size_t position = placed(key);
+    if (position == 0 && key == Key::StateId && layout.psidStandsInForStateId) {
+        position = placed(Key::PowerSchoolId);
+    }
+    if (position == 0) {
         return std::nullopt;
     }
-    return IdColumn{found->position, key == Key::StateId ? "State ID" : "PowerSchool ID"};
+    return IdColumn{position, key == Key::StateId ? "State ID" : "PowerSchool ID"};
 }
 
 // A first line that its separator did not cut, as that of a file saved with semicolons, may still
@@ -224,7 +231,7 @@ Layout districtLayout(FileForm form, const std::vector<RowMember>& scores) {
                    {&ImportRow::lname, 3},
                    {&ImportRow::grade, 4},
                    {&ImportRow::school, 5},
-                   {&ImportRow::date, 6}}};
+                   {.member = &ImportRow::date, .position = 6, .guardsPlaces = true}}};
     std::size_t position = 7;
     for (const RowMember score : scores) {
         layout.columns.push_back({score, position++});
@@ -254,7 +261,7 @@ std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
         for (const FileColumn& column : columns) {
             if (!column.standsIn || isEmpty(row, column.member)) {
                 fill(row, column.member, cellOf(column),
-                     {column.title, column.scale, column.isAside});
+                     {column.title, column.scale, column.isAside, column.guardsPlaces});
             }
         }
         visit(row);
@@ -282,7 +289,7 @@ std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
     const Separator separator = layout.form == FileForm::Tabs ? Separator::Tab : Separator::Comma;
     std::optional<IdCells> ids;
     const auto readKeyAt = [&](std::optional<std::size_t> position) {
-        if (std::optional<IdColumn> column = keyColumn(columns, key)) {
+        if (std::optional<IdColumn> column = keyColumn(layout, columns, key)) {
             column->position = position.value_or(column->position);
             ids.emplace(file, separator, std::vector{*column});
         }

@@ -40,6 +40,10 @@ struct FileColumn {
     /// Beside the row's result: a cell that can't be read leaves the row read, and the review says
     /// why.
     bool isAside = false;
+    /// Read only to tell whether the line's cells stand in their places, as a district's date
+    /// column is: a cell there that its reader refuses shows that a column before it was lost or
+    /// gained, and that the scores after it stand out of their places.
+    bool guardsPlaces = false;
 };
 
 /// What a file with titles can't do without: a column of each group.
@@ -60,6 +64,10 @@ struct Layout {
     std::vector<FileColumn> columns;
     NeededColumns needs = publishersNeeds();
     std::vector<OthersTitle> othersTitles;
+    /// A row without a State ID is read by its PowerSchool ID, as where a district gives the
+    /// publisher the State ID as the student ID: a file without a column of the State ID holds it
+    /// in the column of the other.
+    bool psidStandsInForStateId = false;
 };
 
 /// A district's own file: ID, first name, last name, grade, school, a date, and `scores`. The one

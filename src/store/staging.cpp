@@ -18,6 +18,7 @@ Fields<ReadingRow> ReadingRow::fields() {
     add("test_d", row.test_d);
     add("nfreason", row.nfreason);
     add("alphaid", row.alphaid);
+    add("alphapsid", row.alphapsid);
     return add.fields;
 }
 

@@ -20,7 +20,8 @@ struct ReadingRow {
     /// Why the reading step listed the row, where it did: the Math step lists it again. Such a row
     /// is handed on with its cells as the file wrote them.
     Text<15> nfreason;
-    Text<20> alphaid; ///< the cell of the reading step's key, where it held no ID
+    Text<20> alphaid;   ///< the State ID's cell, where it held no ID
+    Text<20> alphapsid; ///< the PowerSchool ID's cell, where it held no ID
 
     static Fields<ReadingRow> fields();
 };

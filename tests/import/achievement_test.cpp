@@ -245,6 +245,67 @@ TEST_F(Achievement, EachIdCellOfATitledFileIsReadOnItsOwn) {
     EXPECT_THAT(resultsOf(1), ElementsAre());
 }
 
+// The ELA rows wait for a Math step of either key, and each is read by that step's key: a State ID
+// cell that holds no ID leaves the row to its student ID on the PowerSchool ID road, and a State
+// ID of 0 is none, as an empty one is. A row whose cell of the key holds no ID is listed with it.
+TEST_F(Achievement, AnIReadyElaRowIsReadByTheKeyOfTheMathStep) {
+    add({.psid = 1004, .stateid = 4, .grade = "4"});
+    const std::string titles =
+        "Student ID,Student State ID,Student Grade,Completion Date,Percentile\n";
+    const auto row = [](const std::string& ids, const std::string& score,
+                        const std::string& date = "09/08/2025") {
+        return ids + ",4," + date + "," + score + "\n";
+    };
+    const std::string ela = titles + row("1001,N/A", "50") + row("1002-7,2", "51") +
+                            row("1003,Pending", "52") + row("1004,0", "53") +
+                            row("N/A,N/A", "54", "01/05/2026") + "N/A,N/A,K,09/08/2025,55\n";
+    struct Case {
+        const Importer& math;
+        std::string rows;
+        Row results; ///< of students 1 to 4
+        Row listed;  ///< ID cell, reading, reason
+    };
+    const Case cases[] = {
+        {ireadyfimportma,
+         row("1001,", "60") + row("1002,", "61") + row("1003,", "62") + row("1004,0", "63"),
+         {"50/60", "/61", "52/62", "53/63"},
+         {"1002-7 51 Not an ID"}},
+        {ireadyfimportmasi,
+         row("1001,1", "60") + row("1002,2", "61") + row("1003,3", "62") + row("1004,4", "63"),
+         {"/60", "51/61", "/62", "/63"},
+         {"N/A 50 Not an ID", "Pending 52 Not an ID", "1004 53 No ID Match"}},
+    };
+    for (const Case& each : cases) {
+        for (int id = 1; id <= 4; ++id) {
+            store.gtdata.change(id, [](Student& student) { student.achievement = {}; });
+        }
+        import(ireadyfimport, file(ela));
+        import(each.math, file(titles + each.rows));
+        Row results;
+        for (int id = 1; id <= 4; ++id) {
+            const Row stored = resultsOf(id);
+            results.push_back(stored.empty() ? "" : stored[0].substr(0, stored[0].find(' ')));
+        }
+        EXPECT_EQ(results, each.results) << each.math.title;
+        Row listed;
+        for (const NotFound& entry : store.notfnd.all()) {
+            const std::int64_t id = each.math.key == Key::StateId ? entry.stateid : entry.psid;
+            listed.push_back((id != 0 ? std::to_string(id) : entry.alphaid.str()) + " " +
+                             entry.er.str() + " " + entry.nfreason.str());
+        }
+        EXPECT_EQ(listed, each.listed) << each.math.title;
+    }
+
+    EXPECT_EQ(failureOf([&] { load(ireadyfimport, file(titles + row("1001,Pending", "50"))); }),
+              "");
+    EXPECT_THAT(failureOf([&] {
+                    load(ireadyfimport, file("Student ID,Student Grade,Completion Date,Percentile\n"
+                                             "1.00064E+05,4,09/08/2025,50\n"));
+                }),
+                HasSubstr("has no row with a State ID in column 1: line 2 holds \"1.00064E+05\" "
+                          "there."));
+}
+
 // A percentile is read as in every other file, a scale score on the state test's scale, and a
 // completion date in the forms in which a spreadsheet saves it.
 TEST_F(Achievement, TitledFilesReadScoresOnTheirScaleAndDatesAsSpreadsheetsSaveThem) {

@@ -208,8 +208,13 @@ TEST_F(Pipeline, AFileOfWhichNothingWouldBeStoredIsRefusedWithoutALogRow) {
         {cogattab, "71\tAnn\tLee\t1\tAlder\t\t97\t97\t97\t97\n",
          "has no row of grade 2 or above with a State ID. Nothing was imported."},
         {cogattab, "71\tAnn\tLee\t4K\tAlder\t\t97\t97\t97\t97\n",
-         "has no row of grade 2 or above with a State ID; the grade of 1 of them is empty or not "
-         "a number."},
+         "has no row of grade 2 or above with a State ID; \"Not a grade\" in 1 row, the first "
+         "\"4K\". Nothing was imported."},
+        {cogattab,
+         "71\tAnn\tLee\t13\tAlder\t\t97\t97\t97\t97\n72\tBo\tKim\t13\tAlder\t\t97\n"
+         "73\tCy\tPoe\t\tAlder\t\t97\n",
+         "has no row of grade 2 or above with a State ID; the grade of 1 of them is empty; \"Not "
+         "a grade\" in 2 rows, the first \"13\". Nothing was imported."},
         {itbssi, exportRecord("COGAT", "71"),
          "has no Iowa row of grade 2 or above with a State ID."},
         {nnattab, "71\tAnn\tLee\t4\tAlder\t\t\n",
@@ -271,6 +276,28 @@ TEST_F(Pipeline, ARowWhoseIdOrGradeIsNotReadIsListedWithItsReasonAndReachesNobod
     EXPECT_EQ(std::tie(averaged.pd_gr, averaged.pd_g), std::tuple("3.25", "6"));
 }
 
+// A row that the import passes over, as one of a grade below 2, another test or subject, or without
+// a score, is passed over without a word whatever its ID cell holds.
+TEST_F(Pipeline, ARowThatWouldBePassedOverIsNotListedForItsId) {
+    const std::string mapTitles = "TermName,StudentID,Grade,Subject,Course,TestPercentile\n";
+    std::string iowa = exportRecord("IOWA", "71 5");
+    iowa.replace(1263, 14, std::string(14, ' '));
+    iowa.replace(1275, 2, "  ");
+    const std::tuple<const Importer&, std::string, std::string> cases[] = {
+        {cogattab, highScores, "N/A\tAnn\tLee\tK\tAlder\t\t97\t97\t97\t97\n"},
+        {cogattab, highScores, "1.00064E+05\tAnn\tLee\t1\tAlder\t\t97\t97\t97\t97\n"},
+        {nnattab, "71\tAnn\tLee\t4\tAlder\t\t97\n", "N/A\tAnn\tLee\t4\tAlder\t\t\n"},
+        {mapfcsvc, mapTitles + "Fall,1001,4,Language Arts,Reading,60\n",
+         "Fall,N/A,4,Science,Science K-12,71\nFall,N/A,4,Language Arts,Language Usage,71\n"},
+        {itbssi, exportRecord("IOWA", "71"), exportRecord("COGAT", "71 5")},
+        {cogatsi, exportRecord("COGAT", "71"), iowa},
+    };
+    for (const auto& [importer, sound, passedOver] : cases) {
+        import(importer, file(sound + passedOver));
+        EXPECT_THAT(store.notfnd.all(), ElementsAre()) << passedOver;
+    }
+}
+
 // A score is digits alone within its field's range, which a value too wide for the field is not.
 // Whatever else its cell holds stores nothing: the row is listed with its cells as the file has
 // them.
@@ -320,8 +347,8 @@ TEST_F(Pipeline, ACellMovedByALostOrAddedColumnIsCaughtByItsReader) {
     const std::pair<std::string, std::string> refused[] = {
         {withoutSchool, "has no CogAT row with a State ID that can be read: \"Not a date\" in 1 "
                         "row, the first \"50\". Nothing was imported."},
-        {withMiddleName, "has no row of grade 2 or above with a State ID; the grade of 1 of them "
-                         "is empty or not a number."},
+        {withMiddleName, "has no row of grade 2 or above with a State ID; \"Not a grade\" in 1 "
+                         "row, the first \"Lee\"."},
     };
     for (const auto& [text, why] : refused) {
         EXPECT_THAT(failureOf([&] { load(cogattab, file(text)); }), HasSubstr(why));
@@ -332,6 +359,46 @@ TEST_F(Pipeline, ACellMovedByALostOrAddedColumnIsCaughtByItsReader) {
               "50  ");
     ASSERT_EQ(store.notfnd.all().size(), 1U);
     EXPECT_EQ(store.notfnd.all()[0].nfreason, "Not a date");
+}
+
+// Where the only score of a line that lost its School column stands in the date's place, the line
+// holds no score where its scores belong: it is listed for its date all the same, and stores
+// nothing.
+TEST_F(Pipeline, ALineWhoseScoresMovedIntoTheDateIsListedAndStoresNothing) {
+    struct Case {
+        const Importer& importer;
+        std::string moved;
+        std::string sound; ///< the scores of a sound line of the student
+        std::string test;
+    };
+    const std::string start = "71\tAnn\tLee\t4\t";
+    const Case cases[] = {
+        {cogattab, start + "10/20/2025\t50\n", "97\t97\t97\t97", "CogAT"},
+        {star, start + "10/20/2025\t50\n", "60\t70", "STAR"},
+        {star, start + "Fall\t50\n", "60\t70", "STAR"},
+        {nnattab, start + "10/20/2025\t50\n", "97", "NNAT3"},
+        {ravens10, start + "10/20/2025\t50\n", "97", "Raven"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_THAT(failureOf([&] { load(each.importer, file(each.moved)); }),
+                    HasSubstr("has no " + each.test +
+                              " row with a State ID that can be read: "
+                              "\"Not a date\" in 1 row, the first \"50\"."))
+            << each.moved;
+        import(each.importer, file(each.moved + start + "Alder\t\t" + each.sound + "\n"));
+        const Student s = fetch(before.id);
+        const auto emptyAptitude = [](const AptitudeResult& a) {
+            return !a.name.empty() && a.composite.empty() && a.verbal.empty() &&
+                   a.nonverbal.empty() && a.quantitative.empty();
+        };
+        const auto emptyAchievement = [](const AchievementResult& b) {
+            return !b.name.empty() && b.reading.empty() && b.math.empty();
+        };
+        EXPECT_TRUE(std::ranges::none_of(s.aptitude, emptyAptitude)) << each.moved;
+        EXPECT_TRUE(std::ranges::none_of(s.achievement, emptyAchievement)) << each.moved;
+        ASSERT_EQ(store.notfnd.all().size(), 1U) << each.moved;
+        EXPECT_EQ(store.notfnd.all()[0].nfreason, "Not a date") << each.moved;
+    }
 }
 
 // A line of the publisher's CSV export: 150 cells padded with blanks, the first holding `test` and

@@ -23,14 +23,16 @@ Layout diagnosticLayout(RowMember percentile, OthersTitle otherSubject) {
                 {percentile, 34, "Percentile"},
             },
             needs,
-            {otherSubject}};
+            {otherSubject},
+            true};
 }
 
-// Some districts give i-Ready the State ID as its student ID, and no State ID beside it. A State ID
-// cell that holds something else is no State ID, and its row is not read by the student ID.
+// Some districts give i-Ready the State ID as its student ID, and no State ID beside it, or 0
+// there. A State ID cell that holds something that is no ID is no State ID, and its row is not read
+// by the student ID.
 template <Score ImportRow::*percentile>
 bool isScoredInSeason(ImportRow& row, const Importer& importer) {
-    if (row.stateid == 0 && row.stateid.cell.empty()) {
+    if (row.stateid == 0 && !unreadCell(row, &ImportRow::stateid)) {
         row.stateid = row.psid;
         if (const UnreadCell* cell = unreadCell(row, &ImportRow::psid)) {
             UnreadCell asStateId = *cell;
@@ -47,6 +49,7 @@ const Family elaFile = readStep<&Staging::ireadycsv>({
         &ImportRow::reading,
         {"Quantile Measure", "an i-Ready Math file, which a Math item reads after the ELA file"}),
     .keeps = isScoredInSeason<&ImportRow::reading>,
+    .servesEitherKey = true,
     .columns = {{"Student ID", &ImportRow::psid, 15},
                 {"State ID", &ImportRow::stateid, 15},
                 {"Last Name", &ImportRow::lname, 20},
@@ -81,7 +84,7 @@ constexpr Season winter{{"IReady Winter Date (i.e. 11/02/2021):", "12/02/2021", 
 constexpr Season spring{{"IReady Spring Date (i.e. 03/02/2021):", "09/02/2021", {3, 2}, {9, 2}},
                         [](int month) { return month >= 2 && month <= 6; }};
 
-// One load serves both keys: a row that is left without a State ID has neither.
+// One load serves both keys: each row waits with both IDs, and the Math step reads it by its own.
 Importer ela(const Season& season, std::string_view title) {
     return {.family = elaFile,
             .key = Key::StateId,

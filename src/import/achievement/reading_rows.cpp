@@ -9,8 +9,9 @@ namespace zarn {
 namespace {
 
 // A row that the reading step lists for its reason is handed on with its cells as the file wrote
-// them, so that the Math step lists it as the reading step would have.
-ReadingRow toStaged(const ImportRow& row, Key key) {
+// them, so that the Math step lists it as the reading step would have; and each ID's cell, where
+// it held no ID, since the Math step lists a row whose cell of its key holds none.
+ReadingRow toStaged(const ImportRow& row) {
     return {.psid = row.id(Key::PowerSchoolId),
             .stateid = row.id(Key::StateId),
             .lname = row.lname,
@@ -21,7 +22,8 @@ ReadingRow toStaged(const ImportRow& row, Key key) {
             .schyear = row.term,
             .test_d = row.date,
             .nfreason = row.reason,
-            .alphaid = row.idCell(key).cell};
+            .alphaid = row.stateid.cell,
+            .alphapsid = row.psid.cell};
 }
 
 ImportRow fromStaged(const ReadingRow& row) {
@@ -35,9 +37,8 @@ ImportRow fromStaged(const ReadingRow& row) {
                    .subject = "Read",
                    .date = row.test_d,
                    .reading = row.pcent};
-    for (FileId* id : {&read.stateid, &read.psid}) {
-        id->cell = id->number == 0 ? row.alphaid.str() : "";
-    }
+    read.stateid.cell = read.stateid.number == 0 ? row.alphaid.str() : "";
+    read.psid.cell = read.psid.number == 0 ? row.alphapsid.str() : "";
     return read;
 }
 
@@ -48,7 +49,7 @@ void stageOnly(const Batch& batch, StagingTable table, Test waits) {
         (staging.*table).clear();
         for (const ImportRow& row : batch.rows) {
             if (waits(row)) {
-                (staging.*table).append(toStaged(row, batch.importer.key));
+                (staging.*table).append(toStaged(row));
             }
         }
     });
@@ -78,9 +79,21 @@ void mergeReadingRows(Batch& batch) {
     std::erase_if(batch.rows, merges);
 }
 
+// A step that serves either key hands on a row with an ID of either kind, or a cell of either that
+// holds no ID.
 void stageReadingRows(Batch& batch, StagingTable table, bool confirmed) {
+    const bool eitherKey = batch.importer.family.servesEitherKey;
     stageOnly(batch, table, [&](const ImportRow& row) {
-        return confirmed && (!row.reason.empty() || (batch.keyOf(row) != 0 && !row.standInId));
+        if (!confirmed || !row.reason.empty()) {
+            return confirmed;
+        }
+        if (eitherKey) {
+            const bool holdsUnreadId =
+                !row.unread.empty() &&
+                (unreadCell(row, &ImportRow::stateid) || unreadCell(row, &ImportRow::psid));
+            return row.stateid != 0 || row.psid != 0 || holdsUnreadId;
+        }
+        return batch.keyOf(row) != 0 && !row.standInId;
     });
 }
 
@@ -94,9 +107,15 @@ void mergeStagedRows(Batch& batch, StagingTable table) {
     for (ImportRow& row : batch.rows) {
         row.hidden = row.hidden || batch.keyOf(row) == 0;
     }
+    // The reading step may serve either key: a row whose cell of this step's key holds no ID is
+    // listed as one.
     for (const ReadingRow& staged : waiting) {
         ImportRow& row = batch.rows.emplace_back(fromStaged(staged));
         row.reason = staged.nfreason.str();
+        if (row.reason.empty() && batch.keyOf(row) == 0 &&
+            readId(row.idCell(batch.importer.key).cell).isRefused()) {
+            row.reason = notAnId;
+        }
         row.hidden = row.standInId = !row.reason.empty();
     }
     mergeReadingRows(batch);

@@ -18,8 +18,10 @@ namespace {
 // The GPA stands where other files have their date.
 Layout gpaLayout() {
     Layout layout = districtLayout(FileForm::Tabs, {});
-    std::ranges::find(layout.columns, RowMember(&ImportRow::date), &FileColumn::member)->member =
-        &ImportRow::gpa;
+    FileColumn& gpa =
+        *std::ranges::find(layout.columns, RowMember(&ImportRow::date), &FileColumn::member);
+    gpa.member = &ImportRow::gpa;
+    gpa.guardsPlaces = false;
     return layout;
 }
 
