@@ -68,7 +68,7 @@ TEST_F(RosterImport, EachFormFillsItsOwnFields) {
         return join(texts, "|");
     };
     EXPECT_EQ(demographics(now),
-              "1001|7000000001|Lee|Ann B|-1|12-34-020|Birch Middle|Yu|09/03/2021|F|W|N|N|Y|"
+              "1001|7000000001|Lee Jr|Ann B|-1|12-34-020|Birch Middle|Yu|09/03/2021|F|W|N|N|Y|"
               "Mae Lee Roy Lee|1 Elm|Millbrook|02901|555-0101|lee@example.org|SC|9|F|||Kept");
     EXPECT_EQ(now.l_update, today);
     EXPECT_EQ(now.gtstatus, "No") << "ReIndex evaluates";
@@ -107,11 +107,11 @@ TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
          {{1, 11}, {2, 22}, {3, 33}},
          line("", "11", "A") + line("2", "", "B"),
          {"0 11 A F", "2 0 B T", "3 33 Old T"}},
-        {"a suffix is joined where the State ID finds the student, as it will a new one",
+        {"a suffix is joined where the row's State ID finds the student, or will once given",
          {{1, 11}, {2, 22}, {3, 0}},
          line("1", "11", "A", "III") + line("2", "22", "B", "jr") + line("3", "33", "C", "Jr") +
              line("4", "44", "D", "Jr") + line("5", "", "E", "Jr"),
-         {"1 11 A III F", "2 22 B F", "3 33 C T", "4 44 D Jr F", "5 0 E F"}},
+         {"1 11 A III F", "2 22 B F", "3 33 C Jr T", "4 44 D Jr F", "5 0 E F"}},
         {"the last row wins a known student and the first a new one, added in ID order",
          {{1, 11}, {2, 0}},
          line("9", "", "E") + line("1", "11", "A") + line("1", "11", "B") + line("2", "", "C") +
@@ -141,6 +141,40 @@ TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
         });
         EXPECT_EQ(import(each.file), each.passedOver);
         EXPECT_EQ(roll(), each.after);
+    }
+}
+
+// Whichever ID finds the student, and whatever IDs were on record, the second read finds the same
+// name as the first.
+TEST_F(RosterImport, ARosterReadTwiceGivesTheSameLastNames) {
+    const struct {
+        std::string name;
+        std::vector<std::pair<int, int>> students; ///< psid, stateid
+        std::string stateId;                       ///< of the row
+        std::string lastName;
+    } cases[] = {
+        {"nobody on record", {}, "11", "Vance III"},
+        {"on record by both IDs", {{1, 11}}, "11", "Vance III"},
+        {"on record by the PowerSchool ID alone", {{1, 0}}, "11", "Vance III"},
+        {"on record with another State ID", {{1, 99}}, "11", "Vance III"},
+        {"on record by the State ID alone", {{0, 11}}, "11", "Vance III"},
+        {"a row without a State ID", {{1, 11}}, "", "Vance"},
+        {"a row whose State ID holds no ID", {{1, 11}}, "Pending", "Vance"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        store.gtdata.replaceAll([&] {
+            for (const auto& [psid, stateid] : each.students) {
+                add({.psid = psid, .stateid = stateid, .lname = "Old"});
+            }
+        });
+        const std::string text = line("1", each.stateId, "Vance", "III") + line("2", "22", "Lee");
+        Row names;
+        for (int read = 0; read < 2; ++read) {
+            import(text);
+            names.push_back(everyone().at(0).lname.str());
+        }
+        EXPECT_THAT(names, ElementsAre(each.lastName, each.lastName));
     }
 }
 
