@@ -259,8 +259,10 @@ TEST_F(RosterImport, EachCellIsReadByItsKindAndWhatCannotBeReadIsNotStored) {
     }
 }
 
-// A column inserted or deleted moves every later cell, and the grades and birth dates catch it.
-TEST_F(RosterImport, AShiftedColumnStoresNothingButFindsItsStudents) {
+// A column inserted or deleted moves every later cell, and the grades and birth dates catch it. A
+// roster whose every row is so held back stores nothing, and no student is moved to Left District:
+// its refusal names the first cell that held a row back.
+TEST_F(RosterImport, AShiftedColumnIsRefusedAndChangesNobody) {
     const std::string text = contentsOf(projectFile("examples/roster.txt"));
     import(text);
     const auto shifted = [&](const std::function<void(Row&)>& change) {
@@ -274,27 +276,43 @@ TEST_F(RosterImport, AShiftedColumnStoresNothingButFindsItsStudents) {
         }
         return changed;
     };
-    const std::string cases[] = {
-        shifted([](Row& cells) { cells.insert(cells.begin() + 6, "Marie"); }),
-        shifted([](Row& cells) { cells.erase(cells.begin() + 6); }),
+    const std::pair<std::string, std::string> cases[] = {
+        {shifted([](Row& cells) { cells.insert(cells.begin() + 6, "Marie"); }),
+         "r.txt has no row that can be read: line 2 holds \"C\" in column 10, which is not a "
+         "grade. Nothing was changed."},
+        {shifted([](Row& cells) { cells.erase(cells.begin() + 6); }),
+         "r.txt has no row that can be read: line 2 holds \"12/07/2012\" in column 10, which is "
+         "not a grade. Nothing was changed."},
     };
-    for (const std::string& roster : cases) {
-        std::vector<Student> expected = everyone();
-        values.today = today = {2026, 3, 16};
-        for (Student& student : expected) {
-            student.l_update = student.zarn_date = today; // the date of data, and of ReIndex
-        }
-        const Roster loaded = loadRoster(folder.write("r.txt", roster), Separator::Tab, today);
-        std::size_t heldBack = 0;
-        for (std::size_t i = 0; i < loaded.rows.size(); ++i) {
-            heldBack += loaded.rows.loaded(i).isHeldBack ? 1 : 0;
-        }
-        EXPECT_EQ(heldBack, 300U);
-        std::vector<std::size_t> unreached;
-        applyRoster(store, values, loaded, &unreached);
-        EXPECT_EQ(everyone(), expected);
-        EXPECT_THAT(unreached, testing::IsEmpty());
+    const std::vector<Student> before = everyone();
+    for (const auto& [roster, refusal] : cases) {
+        run(tabRoster, [&, &roster = roster, &refusal = refusal](User& user) {
+            user.press("Enter");
+            user.chooseFile(folder.write("r.txt", roster));
+            EXPECT_EQ(user.line(), refusal);
+            EXPECT_TRUE(user.isDone()) << "neither the review nor the move is offered";
+        });
+        EXPECT_EQ(everyone(), before);
     }
+}
+
+// However many reasons a row joins, the review's last column has room for them all.
+TEST_F(RosterImport, TheReviewHasRoomForEveryReasonOfARow) {
+    Row cells(25);
+    cells[0] = "0";
+    cells[2] = "1002.0";
+    cells[3] = "7000000001";
+    cells[4] = "Lee";
+    cells[9] = "W";
+    cells[10] = "5";
+    const Roster roster =
+        loadRoster(folder.write("r.txt", join(cells, "\t") + "\n" + line("1", "11", "Kim")),
+                   Separator::Tab, today);
+    const std::string reasons = "Not an ID; Not a grade; Not a date";
+    ASSERT_EQ(roster.rows.loaded(0).reason, reasons);
+    const Grid grid = reviewGrid("", roster.rows, RosterRow::fields());
+    EXPECT_EQ(grid.columns.back().heading, "Reason");
+    EXPECT_GE(grid.columns.back().width, static_cast<int>(reasons.size()));
 }
 
 TEST_F(RosterImport, AGiftedStudentWhoIsBackIsServedAgain) {
