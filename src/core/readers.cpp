@@ -188,6 +188,18 @@ Reading<std::string> readGpa(std::string_view cell) {
     return isOnGpaScale(gpa) ? Read::of(std::move(gpa)) : Read::refused(offGpaScale);
 }
 
+Reading<int> readYear(std::string_view cell) {
+    const std::optional<std::int64_t> year = idIn(cell);
+    if (bareCell(cell).empty() || year == 0) {
+        return {};
+    }
+    constexpr std::size_t digits = 4;
+    if (!year || bareCell(cell).size() != digits || *year < 1000) {
+        return Reading<int>::refused(notAYear);
+    }
+    return Reading<int>::of(static_cast<int>(*year));
+}
+
 Reading<Date> readDate(std::string_view cell) {
     const std::optional<Date> date = Date::read(bareCell(cell));
     if (!date) {

@@ -87,6 +87,11 @@ inline constexpr std::string_view noGpa = "No GPA";
 /// Whether a GPA, as typed or read and before its field cuts it, lies from 0 to 4.00.
 bool isOnGpaScale(std::string_view gpa);
 
+/// A year of four digits, as the Form A year of a student's identification is written. A cell of
+/// zeros is none: a student's Form A year is 0 while not gifted.
+Reading<int> readYear(std::string_view cell);
+inline constexpr std::string_view notAYear = "Not a year";
+
 /// A date in the forms that spreadsheets save one in: 10/20/2025, 10/20/25, 10-20-2025, 2025-10-20,
 /// 2025/10/20, 20251020, 20-Oct-25, 20-Oct-2025, October 20, 2025 and Oct 20, 2025, perhaps with a
 /// time after it. A two-digit year below 70 is 20yy. The day before the month, as in 20.10.2025,

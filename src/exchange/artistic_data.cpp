@@ -102,7 +102,7 @@ LoadedRows<ArtisticRow> loadArtisticFile(const Path& file, const FileItems& item
     const Fields<ArtisticRow> columns = ArtisticRow::fields();
     LoadedRows rows(columns);
     readDistrictFile<ArtisticRow>(
-        file, Separator::Tab, {{1, "student ID"}}, columns, rows,
+        file, Separator::Tab, {{1, "student ID"}}, columns, {}, rows,
         [&](LoadedRow<ArtisticRow>& loaded) {
             ArtisticRow& row = loaded.record;
             if (beginsWithBlanks(row.sln, 5) || row.sln.beginsWith("LastName")) {

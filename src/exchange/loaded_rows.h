@@ -7,11 +7,14 @@
 
 #include "core/field.h"
 #include "core/readers.h"
+#include "formats/input_file.h"
 #include "formats/text_reader.h"
 #include "ui/grid.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace zarn {
@@ -27,23 +30,85 @@ struct FileItems {
 /// the blanks around them; longer texts keep theirs, unless they are padded at both ends.
 std::string_view textIn(std::string_view cell, const Column& column);
 
-/// Of a district file's texts, only the grade is a kind of value of its own.
-inline bool isGradeColumn(const Column& column) {
-    return column.name == "grade";
+/// The kind of value that a district file's column holds, where its field's type does not tell it.
+enum class CellKind {
+    ByType, ///< a number of digits alone (an ID), a date, or a text, by the field's type
+    Grade,
+    Score, ///< on the scale that `CellKinds::scaleOf` tells
+    Gpa,
+    Year,
+};
+
+/// The kinds of a district file's columns, beside its layout.
+template <class Record>
+struct CellKinds {
+    std::vector<CellKind> ofColumn; ///< by the column's place; one beyond its end is `ByType`
+    /// The scale of a score's column, which may hang on the row's cells before it, as an
+    /// achievement score's hangs on its test. Needed where a column holds scores.
+    ScoreRange (*scaleOf)(const Record& row, const Field<Record>& column) = nullptr;
+
+    CellKind at(std::size_t place) const {
+        return place < ofColumn.size() ? ofColumn[place] : CellKind::ByType;
+    }
+};
+
+/// The kinds of `columns`: `ByType` but for the members of `record` that `kinds` names.
+template <class Record>
+std::vector<CellKind> kindsOf(const Fields<Record>& columns, const Record& record,
+                              std::initializer_list<std::pair<const void*, CellKind>> kinds) {
+    std::vector<CellKind> of(columns.size(), CellKind::ByType);
+    for (std::size_t place = 0; place < columns.size(); ++place) {
+        for (const auto& [member, kind] : kinds) {
+            if (columns[place].is(record, member)) {
+                of[place] = kind;
+            }
+        }
+    }
+    return of;
 }
 
-/// Reads a cell into the field of `record` that `column` fills, by the reader of the kind of value
-/// that the column holds: a number (an ID, or a year) of digits alone, a grade, a date, or a text.
-/// Returns the reader's reason where it refuses the cell, which leaves the field as it was.
+/// Reads a cell into the field of `record` that the column at `place` of `columns` fills, by the
+/// reader of the kind of value that the column holds. Returns the reader's reason where it refuses
+/// the cell, which leaves the field as it was.
 template <class Record>
-std::string_view readCell(std::string_view cell, const Field<Record>& column, Record& record) {
+std::string_view readCell(std::string_view cell, const Fields<Record>& columns,
+                          const CellKinds<Record>& kinds, std::size_t place, Record& record) {
+    const Field<Record>& column = columns[place];
+    const auto take = [&](const Reading<std::string>& read) {
+        if (!read.isRefused()) {
+            column.set(record, read.value ? std::string_view(*read.value) : std::string_view());
+        }
+        return read.reason;
+    };
+    switch (kinds.at(place)) {
+    case CellKind::Grade: {
+        const Reading<GradeValue> grade = readGrade(cell);
+        if (!grade.isRefused()) {
+            column.set(record, grade.value ? std::string_view(grade.value->text) : "");
+        }
+        return grade.reason;
+    }
+    case CellKind::Score:
+        return take(readScore(cell, kinds.scaleOf(record, column)));
+    case CellKind::Gpa:
+        return take(readGpa(cell));
+    case CellKind::Year: {
+        const Reading<int> year = readYear(cell);
+        if (!year.isRefused()) {
+            column.set(record, std::int64_t{year.value.value_or(0)});
+        }
+        return year.reason;
+    }
+    case CellKind::ByType:
+        break;
+    }
     switch (column.type) {
     case FieldType::Number:
         if (const std::optional<std::int64_t> number = idIn(cell)) {
             column.set(record, *number);
             return {};
         }
-        return notANumber;
+        return notAnId;
     case FieldType::Date:
         if (const Reading<Date> date = readDate(cell); !date.isRefused()) {
             column.set(record, date.value.value_or(Date()));
@@ -51,14 +116,6 @@ std::string_view readCell(std::string_view cell, const Field<Record>& column, Re
         }
         return notADate;
     case FieldType::Text:
-        if (isGradeColumn(column)) {
-            const Reading<GradeValue> grade = readGrade(cell);
-            if (!grade.isRefused()) {
-                column.set(record, grade.value ? std::string_view(grade.value->text) : "");
-            }
-            return grade.reason;
-        }
-        break;
     case FieldType::Logical:
         break;
     }
@@ -81,6 +138,11 @@ struct LoadedRow {
     bool isHeldBack = false;
     std::string reason; ///< the readers' reasons for the cells that they refused
     const Fields<Record>* fields = nullptr; ///< whose places the bits of `withheld` follow
+    /// Of a row held back: the first cell other than an ID that a reader refused, as the file
+    /// wrote it, its column's position from 1, and the reader's reason.
+    std::string refusedCell;
+    std::size_t refusedAt = 0;
+    std::string_view refusedWhy;
 
     /// Whether the row holds a value to be stored of the field at `place` among `fields`.
     bool givesAt(std::size_t place) const { return (withheld >> place & 1) == 0; }
@@ -119,13 +181,46 @@ public:
     std::size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
 
-    void add(const LoadedRow<Record>& row) { rows_.push_back(kept(row, row.reason)); }
+    void add(const LoadedRow<Record>& row) {
+        if (!row.isHeldBack) {
+            ++rowsRead_;
+        } else if (!firstHeldBack_) {
+            firstHeldBack_ = {row.line, row.refusedAt, row.refusedCell,
+                              std::string(row.refusedWhy)};
+        }
+        rows_.push_back(kept(row, row.reason));
+    }
+
+    /// Whether a row was read and not held back.
+    bool readsARow() const { return rowsRead_ != 0; }
+
+    /// A file whose rows were each held back, or not read at all, stores nothing: refuses it,
+    /// naming the first cell that held its row back, and why. A file without such a row is left
+    /// to the readers of its IDs, which refuse it where it holds none.
+    void requireARowThatReads(const Path& file) const {
+        if (readsARow() || !firstHeldBack_) {
+            return;
+        }
+        const HeldBack& first = *firstHeldBack_;
+        std::string why = first.reason;
+        if (!why.empty()) {
+            why.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(why.front())));
+        }
+        constexpr std::size_t shownCharacters = 30;
+        throw fileFailure(file, "has no row that can be read: line " + std::to_string(first.line) +
+                                    " holds \"" + std::string(left(first.cell, shownCharacters)) +
+                                    "\" in column " + std::to_string(first.position) +
+                                    ", which is " + why + ".");
+    }
 
     Record operator[](std::size_t row) const { return decoded(rows_[row].values); }
     LoadedRow<Record> loaded(std::size_t row) const { return loadedFrom(rows_[row]); }
 
     /// Whether a row that was read, or one that was not, has a reason to show.
     bool holdsReasons() const { return !unread_.empty() || rowsWithReasons_ != 0; }
+
+    /// The characters of the longest reason of a row, read or not.
+    std::size_t longestReason() const { return longestReason_; }
 
     void addUnread(const LoadedRow<Record>& row, std::string_view reason) {
         unread_.push_back(kept(row, reason));
@@ -150,6 +245,9 @@ public:
         }
         sorted.unread_ = unread_;
         sorted.rowsWithReasons_ = rowsWithReasons_;
+        sorted.rowsRead_ = rowsRead_;
+        sorted.longestReason_ = longestReason_;
+        sorted.firstHeldBack_ = firstHeldBack_;
         return sorted;
     }
 
@@ -166,6 +264,7 @@ private:
 
     Kept kept(const LoadedRow<Record>& row, std::string_view reason) {
         rowsWithReasons_ += reason.empty() ? 0 : 1;
+        longestReason_ = std::max(longestReason_, reason.size());
         std::string text;
         for (const Field<Record>& field : fields_) {
             text.append(toText(field.get(row.record))).push_back(valueEnd);
@@ -187,10 +286,20 @@ private:
         return {decoded(row.values), row.line, row.withheld, row.isHeldBack, row.reason, &fields_};
     }
 
+    struct HeldBack {
+        std::size_t line;
+        std::size_t position; ///< of the column, from 1
+        std::string cell;
+        std::string reason;
+    };
+
     Fields<Record> fields_;
     std::vector<Kept> rows_;
     std::vector<Kept> unread_; ///< each with its reason
     std::size_t rowsWithReasons_ = 0;
+    std::size_t rowsRead_ = 0; ///< not held back
+    std::size_t longestReason_ = 0;
+    std::optional<HeldBack> firstHeldBack_;
 };
 
 /// Which file a line of titles begins, and which item reads it, where that is a file that an item
@@ -199,10 +308,12 @@ std::string fileTitledBy(const DelimitedLine& titles, std::string_view taskResul
 
 /// The row that a line gives of `columns`, the cells of `ids` among them. A cell that the line does
 /// not hold is withheld, and so is an ID cell that holds no ID, whose row is read by its other ID.
-/// Of an unread row, whose IDs are not read, the IDs are left out.
+/// Of an unread row, whose IDs are not read, the IDs are left out. An ID cell kept in a text, which
+/// holds no ID, keeps the cell as the file wrote it, to be listed so.
 template <class Record>
 LoadedRow<Record> rowOf(const DelimitedLine& line, const Fields<Record>& columns,
-                        const std::vector<IdColumn>& ids, const IdCells& idCells, bool isUnread) {
+                        const CellKinds<Record>& kinds, const std::vector<IdColumn>& ids,
+                        const IdCells& idCells, bool isUnread) {
     LoadedRow<Record> row{.line = line.number, .fields = &columns};
     const auto addReason = [&row](std::string_view reason) {
         if (row.reason.find(reason) == std::string::npos) {
@@ -218,15 +329,24 @@ LoadedRow<Record> rowOf(const DelimitedLine& line, const Fields<Record>& columns
         const auto id = std::ranges::find(ids, place + 1, &IdColumn::position);
         if (id != ids.end() && (isUnread || idCells.holdsNoId(id - ids.begin()))) {
             row.withheld |= bit;
+            if (columns[place].type == FieldType::Text && !idIn(line.cells[place])) {
+                columns[place].set(row.record, bareCell(line.cells[place]));
+            }
             if (!isUnread) {
                 addReason(notAnId);
             }
             continue;
         }
-        if (const std::string_view reason = readCell(line.cells[place], columns[place], row.record);
+        if (const std::string_view reason =
+                readCell(line.cells[place], columns, kinds, place, row.record);
             !reason.empty()) {
             row.withheld |= bit;
-            row.isHeldBack = true;
+            if (!row.isHeldBack) {
+                row.isHeldBack = true;
+                row.refusedCell = bareCell(line.cells[place]);
+                row.refusedAt = place + 1;
+                row.refusedWhy = reason;
+            }
             addReason(reason);
         }
     }
@@ -236,13 +356,15 @@ LoadedRow<Record> rowOf(const DelimitedLine& line, const Fields<Record>& columns
     return row;
 }
 
-/// Reads a district file whose columns stand in their places, and hands `visit` each row that is
-/// read. A line of headings is passed over. Each ID cell is judged on its own: a row whose ID cells
-/// hold no ID is kept apart in `rows`, with its reason; a file without a row that holds one is
-/// refused, naming the item that reads it where its titles tell, or where it is of the other form.
+/// Reads a district file whose columns stand in their places, of the kinds `kinds`, and hands
+/// `visit` each row that is read. A line of headings is passed over. Each ID cell is judged on its
+/// own: a row whose ID cells hold no ID is kept apart in `rows`, with its reason; a file without a
+/// row that holds one is refused, naming the item that reads it where its titles tell, or where it
+/// is of the other form. So is a file whose rows that `visit` adds to `rows` are each held back.
 template <class Record>
 void readDistrictFile(const Path& file, Separator separator, const std::vector<IdColumn>& ids,
-                      const Fields<Record>& columns, LoadedRows<Record>& rows,
+                      const Fields<Record>& columns, const CellKinds<Record>& kinds,
+                      LoadedRows<Record>& rows,
                       const std::function<void(LoadedRow<Record>&)>& visit,
                       const FileItems& items = {}) {
     IdCells idCells(file, separator, ids, IdCells::Rule::EachCell);
@@ -255,17 +377,18 @@ void readDistrictFile(const Path& file, Separator separator, const std::vector<I
             }
             return;
         case IdCells::Kind::Read: {
-            LoadedRow<Record> row = rowOf(line, columns, ids, idCells, false);
+            LoadedRow<Record> row = rowOf(line, columns, kinds, ids, idCells, false);
             visit(row);
             return;
         }
         case IdCells::Kind::Unread:
-            rows.addUnread(rowOf(line, columns, ids, idCells, true), notAnId);
+            rows.addUnread(rowOf(line, columns, kinds, ids, idCells, true), notAnId);
             return;
         }
     };
     readDelimited(file, separator, read, OtherForm::Refused, items.otherForm);
     idCells.requireAnId(whatItIs);
+    rows.requireARowThatReads(file);
 }
 
 std::vector<GridColumn> gridColumns(const std::vector<Column>& columns);
@@ -297,7 +420,10 @@ Grid reviewGrid(std::string_view title, const LoadedRows<Record>& rows,
     };
     std::vector<GridColumn> columns = gridColumns(columnsOf(shown));
     if (showsReasons) {
-        columns.push_back({"Reason", 10});
+        // Wide enough for every row's reasons, however many a row joins.
+        constexpr std::size_t headingWidth = 10;
+        columns.push_back(
+            {"Reason", static_cast<int>(std::max(rows.longestReason(), headingWidth))});
     }
     return {.title = std::string(title),
             .columns = columns,

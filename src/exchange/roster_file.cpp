@@ -122,7 +122,8 @@ Roster loadRoster(const Path& file, Separator form, Date dateOfData, const FileI
     kept.emplace_back("l_update", r, r.l_update);
     Roster roster{form, LoadedRows(kept)};
     std::optional<std::pair<std::size_t, std::string>> misplaced; ///< the first such line
-    readDistrictFile<RosterRow>(file, form, idColumns(columns), columns, roster.rows,
+    const CellKinds<RosterRow> kinds{kindsOf(columns, r, {{&r.grade, CellKind::Grade}})};
+    readDistrictFile<RosterRow>(file, form, idColumns(columns), columns, kinds, roster.rows,
                                 [&](LoadedRow<RosterRow>& loaded) {
                                     RosterRow& row = loaded.record;
                                     if (!isWanted(row, form)) {

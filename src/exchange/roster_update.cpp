@@ -135,9 +135,10 @@ void takeRow(Student& student, const LoadedRow<RosterRow>& loaded, Separator for
     if (gives(row.stateid)) {
         takeId(student.stateid, row.stateid);
     }
-    // The suffix is joined where the State ID finds the student, as it will find a new one by the
-    // State ID that it is given, so that a roster read twice gives the same name.
-    const bool joinsSuffix = reached == Reached::ByStateId || (isNew && student.stateid != 0);
+    // The suffix is joined where the row's State ID finds the student, or will find them when the
+    // roster is read again, having given it to them, so that a roster read twice gives the same
+    // name whatever the student's IDs were before.
+    const bool joinsSuffix = row.stateid != 0 && student.stateid == row.stateid;
     if (form == Separator::Tab && joinsSuffix) {
         if (gives(row.lname, row.xln)) {
             student.lname = isGenerational(row.xln) ? joined(row.lname, row.xln) : row.lname.str();

@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "exchange/export_layouts.h"
+#include "records/reporting_year.h"
 #include "status/reindex.h"
 
 namespace zarn {
@@ -30,9 +31,22 @@ std::int64_t idOf(const Student& row, Key key) {
     return key == Key::StateId ? std::int64_t{row.stateid} : std::int64_t{row.psid};
 }
 
+// The AP file's second column. A course code padded with blanks is read without them, as the
+// district files' other texts are.
+const Column courseColumn{"course", FieldType::Text, 8};
+
 // The seventh place of a course code tells its level.
 bool isApCourse(std::string_view course) {
     return !course.starts_with('0') && upper(padded(course, 7)).ends_with('A');
+}
+
+// The achievement scores are on the scale of the test that the row names before them; the aptitude
+// scores are percentiles.
+ScoreRange brannockScale(const Student& row, const StudentField& column) {
+    const bool isAchievement = column.is(row, &row.dber) || column.is(row, &row.dbm);
+    return isAchievement && AchievementResult{.name = row.dbname}.isStateTest()
+               ? reporting_year::stateTestScale
+               : percentileRange;
 }
 
 } // namespace
@@ -46,9 +60,12 @@ SpecialFile referralFile() {
     show("Grade", s.grade);
     show("T,A,P,S", s.refpmr);
     show("Who Nominated", s.refnam);
+    StudentFields columns =
+        fieldsOf(s, s.psid, s.fname, s.lname, s.grade, s.school, s.refpmr, s.refnam);
     return {
         .title = "View Academic Referral Data - Check Data Alignment - Press ESC or Ctrl+W to exit",
-        .columns = fieldsOf(s, s.psid, s.fname, s.lname, s.grade, s.school, s.refpmr, s.refnam),
+        .columns = columns,
+        .kinds = {kindsOf(columns, s, {{&s.grade, CellKind::Grade}})},
         .shown = show.fields,
         .take = takeReferral,
         .asksForDate = true,
@@ -63,9 +80,11 @@ SpecialFile wildCardFile() {
     show("First Name", s.fname);
     show("Grade", s.grade);
     show("WildCard", s.gtflag);
+    StudentFields columns = fieldsOf(s, s.psid, s.lname, s.fname, s.grade, s.gtflag);
     return {
         .title = "Mass Import WildCard - Check Data Alignment - Press ESC or Ctrl+W to exit",
-        .columns = fieldsOf(s, s.psid, s.lname, s.fname, s.grade, s.gtflag),
+        .columns = columns,
+        .kinds = {kindsOf(columns, s, {{&s.grade, CellKind::Grade}})},
         .shown = show.fields,
         .take =
             [](Student& student, const LoadedRow<Student>& row, const ProgramValues&) {
@@ -86,11 +105,26 @@ SpecialFile brannockFile() {
     show("Dim C", s.dcname);
     StudentFields columns = brannockLayout().fields;
     columns.push_back(fieldOf(s, &s.dbe));
+    const CellKind grade = CellKind::Grade;
+    const CellKind score = CellKind::Score;
     return {
         .title = "Check Data Alignment - Press ESC or Ctrl+W to exit",
         .separator = Separator::Comma,
         .key = Key::StateId,
         .columns = columns,
+        .kinds = {kindsOf(columns, s,
+                          {{&s.aform, CellKind::Year},
+                           {&s.datot, score},
+                           {&s.dav, score},
+                           {&s.danv, score},
+                           {&s.daq, score},
+                           {&s.dag, grade},
+                           {&s.dber, score},
+                           {&s.dbm, score},
+                           {&s.dbg, grade},
+                           {&s.dcgpa, CellKind::Gpa},
+                           {&s.dcg, grade}}),
+                  brannockScale},
         .shown = show.fields,
         .take =
             [columns](Student& student, const LoadedRow<Student>& row, const ProgramValues&) {
@@ -111,7 +145,7 @@ LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file,
     LoadedRows rows(kind.columns);
     const IdColumn id{1, kind.key == Key::StateId ? "State ID" : "PowerSchool ID"};
     readDistrictFile<Student>(
-        file, kind.separator, {id}, kind.columns, rows,
+        file, kind.separator, {id}, kind.columns, kind.kinds, rows,
         [&](const LoadedRow<Student>& row) {
             if (idOf(row.record, kind.key) != 0) {
                 rows.add(row);
@@ -156,7 +190,7 @@ std::size_t applyApCourses(Store& store, const Path& file) {
         readDelimited(file, Separator::Tab, [&](const DelimitedLine& line) {
             const IdCells::Kind kind = ids.kindOf(line);
             unread += kind == IdCells::Kind::Unread ? 1 : 0;
-            if (kind != IdCells::Kind::Read || !isApCourse(line.cell(2))) {
+            if (kind != IdCells::Kind::Read || !isApCourse(textIn(line.cell(2), courseColumn))) {
                 return;
             }
             if (const auto id =

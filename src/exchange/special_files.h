@@ -16,7 +16,8 @@ struct SpecialFile {
     Separator separator = Separator::Tab;
     Key key = Key::PowerSchoolId;
     StudentFields columns; ///< the ID first
-    StudentFields shown;   ///< in the review, named by their headings
+    CellKinds<Student> kinds;
+    StudentFields shown; ///< in the review, named by their headings
     std::function<void(Student& student, const LoadedRow<Student>& row,
                        const ProgramValues& values)>
         take;

@@ -130,6 +130,19 @@ TEST(Readers, TakeAGpaWholeOnTheFourPointScale) {
     }
 }
 
+TEST(Readers, TakeAYearOfFourDigits) {
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {" 2019 ", "2019"},        {"\"2026\"", "2026"},     {"", "(empty)"},
+        {"0", "(empty)"},          {"0000", "(empty)"},      {"19", "[Not a year]"},
+        {"20190", "[Not a year]"}, {"0219", "[Not a year]"}, {"2019.0", "[Not a year]"},
+        {"N/A", "[Not a year]"},
+    };
+    for (const auto& [cell, read] : cases) {
+        EXPECT_EQ(shown(readYear(cell), [](int year) { return std::to_string(year); }), read)
+            << cell;
+    }
+}
+
 TEST(Readers, TakeADateInTheFormsThatSpreadsheetsSave) {
     const std::pair<std::string_view, std::string_view> cases[]{
         {"10/20/2025", "10/20/2025"},

@@ -40,7 +40,7 @@ TEST_F(ArtisticImport, OverwritesOneAreaAndListsTheRowsThatFindNobody) {
         "7000000001\tLee\tAnn\t\t\t\t\t\t\t\t\tYes\n"
         "7000000003\tNg\tCy\t9/8/2025\tParent\tMa\t10/6/2025\t1\t2\t3\t\tn\n"
         "1\t\tNameless\t\t\t\t\t\t\t\t\tc\n"
-        "Lee\tAnn\t\t9/8/2025\n");
+        "1.00041E+05\tAnn\t\t9/8/2025\n");
     run([](Context& context) { artimport(context, {}); },
         [&](User& user) {
             user.press("3");
@@ -49,8 +49,8 @@ TEST_F(ArtisticImport, OverwritesOneAreaAndListsTheRowsThatFindNobody) {
             for (const Row& row : user.gridRows()) {
                 ids.push_back(row.at(0));
             }
-            EXPECT_THAT(ids,
-                        ElementsAre("7000000002", "7000000001", "7000000003", "0700000002", ""));
+            EXPECT_THAT(ids, ElementsAre("7000000002", "7000000001", "7000000003", "0700000002",
+                                         "1.00041E+05"));
             EXPECT_THAT(user.gridRows().back(), testing::Contains("Not an ID"));
             user.press("Esc T Enter");
             EXPECT_THAT(user.previewText(), HasSubstr("7000000003"));
@@ -59,8 +59,11 @@ TEST_F(ArtisticImport, OverwritesOneAreaAndListsTheRowsThatFindNobody) {
     byBoth.arts[Music] = {"Reassess/Rescreen", "",   {2025, 9, 8}, "Teacher", "Yu",
                           {2025, 10, 6},       "41", "42",         "43",      {2025, 10, 20}};
     EXPECT_THAT(everyone(), ElementsAre(byState, byBoth, tenDigits));
-    const NotFound unread{
-        .name1 = "Ann", .nfreason = "Not an ID", .artfield = "Music", .referred = "09/08/2025"};
+    const NotFound unread{.alphaid = "1.00041E+05",
+                          .name1 = "Ann",
+                          .nfreason = "Not an ID",
+                          .artfield = "Music",
+                          .referred = "09/08/2025"};
     EXPECT_THAT(store.notfnd.all(), ElementsAre(unread, NotFound{.alphaid = "7000000003",
                                                                  .name1 = "Ng",
                                                                  .name2 = "Cy",
@@ -78,7 +81,8 @@ TEST_F(ArtisticImport, OverwritesOneAreaAndListsTheRowsThatFindNobody) {
 }
 
 // A date is read in the forms that spreadsheets write. A line that ends early leaves the fields
-// that it does not hold, and a date that is none holds its row back, which is listed with why.
+// that it does not hold, and a date that is none holds its row back, which is listed with why. A
+// second row, of a student not on record, keeps each file from being one without a row that reads.
 TEST_F(ArtisticImport, ReadsEachCellByItsKindAndListsARowHeldBack) {
     const RecordId id = add({.psid = 1, .arts = {old, old, old, old}});
     ArtisticArea rewritten{
@@ -90,13 +94,15 @@ TEST_F(ArtisticImport, ReadsEachCellByItsKindAndListsARowHeldBack) {
     referredOnly.referrer = "Ma";
     const std::tuple<std::string, ArtisticArea, std::string> cases[] = {
         {"1\tLee\tAnn\t05-Sep-25\tTeacher\tYu\tOctober 6, 2025\t1\t2\t3\t2025-10-20\tc\n",
-         rewritten, ""},
-        {"1\tLee\tAnn\t9/8/2025\tParent\tMa\n", referredOnly, ""},
-        {"1\tLee\tAnn\tTBD\tTeacher\tYu\t10/6/2025\t1\t2\t3\t10/20/2025\tc\n", old, "Not a date"},
+         rewritten, "No ID Match"},
+        {"1\tLee\tAnn\t9/8/2025\tParent\tMa\n", referredOnly, "No ID Match"},
+        {"1\tLee\tAnn\tTBD\tTeacher\tYu\t10/6/2025\t1\t2\t3\t10/20/2025\tc\n", old,
+         "No ID Match,Not a date"},
     };
     for (const auto& [text, area, reason] : cases) {
         store.gtdata.change(id, [&](Student& student) { student.arts[Music] = old; });
-        applyArtisticFile(store, Music, loadArtisticFile(folder.write("music.txt", text)));
+        applyArtisticFile(store, Music,
+                          loadArtisticFile(folder.write("music.txt", text + "2\tKim\tBo\n")));
         EXPECT_EQ(fetch(id).arts[Music], area) << text;
         Row reasons;
         for (const NotFound& row : store.notfnd.all()) {
@@ -104,6 +110,24 @@ TEST_F(ArtisticImport, ReadsEachCellByItsKindAndListsARowHeldBack) {
         }
         EXPECT_EQ(join(reasons, ","), reason) << text;
     }
+}
+
+// The list of the last import stays as it was, since nothing was imported.
+TEST_F(ArtisticImport, AFileWithoutARowThatReadsIsRefused) {
+    Student student{.psid = 1, .arts = {old, old, old, old}};
+    student.id = add(student);
+    store.notfnd.append({.name1 = "Earlier"});
+    run([](Context& context) { artimport(context, {}); },
+        [&](User& user) {
+            user.press("3");
+            user.chooseFile(folder.write("music.txt", "1.00041E+05\tLee\tAnn\n"
+                                                      "1\tLee\tAnn\tTBD\n"
+                                                      "2\tKim\tBo\t9/8/2025\tTeacher\tYu\tSoon\n"));
+            EXPECT_EQ(user.line(), "music.txt has no row that can be read: line 2 holds \"TBD\" in "
+                                   "column 4, which is not a date. Nothing was changed.");
+        });
+    EXPECT_THAT(everyone(), ElementsAre(student));
+    EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.name1 = "Earlier"}));
 }
 
 TEST_F(ArtisticImport, CopiesOnlyTheDatedGroupsOfABackup) {

@@ -68,7 +68,7 @@ TEST_F(RosterImport, EachFormFillsItsOwnFields) {
         return join(texts, "|");
     };
     EXPECT_EQ(demographics(now),
-              "1001|7000000001|Lee|Ann B|-1|12-34-020|Birch Middle|Yu|09/03/2021|F|W|N|N|Y|"
+              "1001|7000000001|Lee Jr|Ann B|-1|12-34-020|Birch Middle|Yu|09/03/2021|F|W|N|N|Y|"
               "Mae Lee Roy Lee|1 Elm|Millbrook|02901|555-0101|lee@example.org|SC|9|F|||Kept");
     EXPECT_EQ(now.l_update, today);
     EXPECT_EQ(now.gtstatus, "No") << "ReIndex evaluates";
@@ -107,11 +107,11 @@ TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
          {{1, 11}, {2, 22}, {3, 33}},
          line("", "11", "A") + line("2", "", "B"),
          {"0 11 A F", "2 0 B T", "3 33 Old T"}},
-        {"a suffix is joined where the State ID finds the student, as it will a new one",
+        {"a suffix is joined where the row's State ID finds the student, or will once given",
          {{1, 11}, {2, 22}, {3, 0}},
          line("1", "11", "A", "III") + line("2", "22", "B", "jr") + line("3", "33", "C", "Jr") +
              line("4", "44", "D", "Jr") + line("5", "", "E", "Jr"),
-         {"1 11 A III F", "2 22 B F", "3 33 C T", "4 44 D Jr F", "5 0 E F"}},
+         {"1 11 A III F", "2 22 B F", "3 33 C Jr T", "4 44 D Jr F", "5 0 E F"}},
         {"the last row wins a known student and the first a new one, added in ID order",
          {{1, 11}, {2, 0}},
          line("9", "", "E") + line("1", "11", "A") + line("1", "11", "B") + line("2", "", "C") +
@@ -141,6 +141,40 @@ TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
         });
         EXPECT_EQ(import(each.file), each.passedOver);
         EXPECT_EQ(roll(), each.after);
+    }
+}
+
+// Whichever ID finds the student, and whatever IDs were on record, the second read finds the same
+// name as the first.
+TEST_F(RosterImport, ARosterReadTwiceGivesTheSameLastNames) {
+    const struct {
+        std::string name;
+        std::vector<std::pair<int, int>> students; ///< psid, stateid
+        std::string stateId;                       ///< of the row
+        std::string lastName;
+    } cases[] = {
+        {"nobody on record", {}, "11", "Vance III"},
+        {"on record by both IDs", {{1, 11}}, "11", "Vance III"},
+        {"on record by the PowerSchool ID alone", {{1, 0}}, "11", "Vance III"},
+        {"on record with another State ID", {{1, 99}}, "11", "Vance III"},
+        {"on record by the State ID alone", {{0, 11}}, "11", "Vance III"},
+        {"a row without a State ID", {{1, 11}}, "", "Vance"},
+        {"a row whose State ID holds no ID", {{1, 11}}, "Pending", "Vance"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        store.gtdata.replaceAll([&] {
+            for (const auto& [psid, stateid] : each.students) {
+                add({.psid = psid, .stateid = stateid, .lname = "Old"});
+            }
+        });
+        const std::string text = line("1", each.stateId, "Vance", "III") + line("2", "22", "Lee");
+        Row names;
+        for (int read = 0; read < 2; ++read) {
+            import(text);
+            names.push_back(everyone().at(0).lname.str());
+        }
+        EXPECT_THAT(names, ElementsAre(each.lastName, each.lastName));
     }
 }
 
@@ -225,8 +259,10 @@ TEST_F(RosterImport, EachCellIsReadByItsKindAndWhatCannotBeReadIsNotStored) {
     }
 }
 
-// A column inserted or deleted moves every later cell, and the grades and birth dates catch it.
-TEST_F(RosterImport, AShiftedColumnStoresNothingButFindsItsStudents) {
+// A column inserted or deleted moves every later cell, and the grades and birth dates catch it. A
+// roster whose every row is so held back stores nothing, and no student is moved to Left District:
+// its refusal names the first cell that held a row back.
+TEST_F(RosterImport, AShiftedColumnIsRefusedAndChangesNobody) {
     const std::string text = contentsOf(projectFile("examples/roster.txt"));
     import(text);
     const auto shifted = [&](const std::function<void(Row&)>& change) {
@@ -240,27 +276,43 @@ TEST_F(RosterImport, AShiftedColumnStoresNothingButFindsItsStudents) {
         }
         return changed;
     };
-    const std::string cases[] = {
-        shifted([](Row& cells) { cells.insert(cells.begin() + 6, "Marie"); }),
-        shifted([](Row& cells) { cells.erase(cells.begin() + 6); }),
+    const std::pair<std::string, std::string> cases[] = {
+        {shifted([](Row& cells) { cells.insert(cells.begin() + 6, "Marie"); }),
+         "r.txt has no row that can be read: line 2 holds \"C\" in column 10, which is not a "
+         "grade. Nothing was changed."},
+        {shifted([](Row& cells) { cells.erase(cells.begin() + 6); }),
+         "r.txt has no row that can be read: line 2 holds \"12/07/2012\" in column 10, which is "
+         "not a grade. Nothing was changed."},
     };
-    for (const std::string& roster : cases) {
-        std::vector<Student> expected = everyone();
-        values.today = today = {2026, 3, 16};
-        for (Student& student : expected) {
-            student.l_update = student.zarn_date = today; // the date of data, and of ReIndex
-        }
-        const Roster loaded = loadRoster(folder.write("r.txt", roster), Separator::Tab, today);
-        std::size_t heldBack = 0;
-        for (std::size_t i = 0; i < loaded.rows.size(); ++i) {
-            heldBack += loaded.rows.loaded(i).isHeldBack ? 1 : 0;
-        }
-        EXPECT_EQ(heldBack, 300U);
-        std::vector<std::size_t> unreached;
-        applyRoster(store, values, loaded, &unreached);
-        EXPECT_EQ(everyone(), expected);
-        EXPECT_THAT(unreached, testing::IsEmpty());
+    const std::vector<Student> before = everyone();
+    for (const auto& [roster, refusal] : cases) {
+        run(tabRoster, [&, &roster = roster, &refusal = refusal](User& user) {
+            user.press("Enter");
+            user.chooseFile(folder.write("r.txt", roster));
+            EXPECT_EQ(user.line(), refusal);
+            EXPECT_TRUE(user.isDone()) << "neither the review nor the move is offered";
+        });
+        EXPECT_EQ(everyone(), before);
     }
+}
+
+// However many reasons a row joins, the review's last column has room for them all.
+TEST_F(RosterImport, TheReviewHasRoomForEveryReasonOfARow) {
+    Row cells(25);
+    cells[0] = "0";
+    cells[2] = "1002.0";
+    cells[3] = "7000000001";
+    cells[4] = "Lee";
+    cells[9] = "W";
+    cells[10] = "5";
+    const Roster roster =
+        loadRoster(folder.write("r.txt", join(cells, "\t") + "\n" + line("1", "11", "Kim")),
+                   Separator::Tab, today);
+    const std::string reasons = "Not an ID; Not a grade; Not a date";
+    ASSERT_EQ(roster.rows.loaded(0).reason, reasons);
+    const Grid grid = reviewGrid("", roster.rows, RosterRow::fields());
+    EXPECT_EQ(grid.columns.back().heading, "Reason");
+    EXPECT_GE(grid.columns.back().width, static_cast<int>(reasons.size()));
 }
 
 TEST_F(RosterImport, AGiftedStudentWhoIsBackIsServedAgain) {

@@ -23,9 +23,10 @@ TEST_F(SpecialImports, OnlyAnApCourseOfAGiftedStudentEndsServing) {
         std::string course;
         std::string serving;
     } cases[] = {
-        {"GT-AB", "307000AW", "No-APStudent"}, {"GT-96", "307000a", "No-APStudent"},
-        {"GT-AB", "007000AW", "Yes-Moved"},    {"GT-AB", "307000HA", "Yes-Moved"},
-        {"GT-AB", "30700A", "Yes-Moved"},      {"Met-A", "307000AW", "Yes-Moved"},
+        {"GT-AB", "307000AW", "No-APStudent"},   {"GT-96", "307000a", "No-APStudent"},
+        {"GT-AB", "007000AW", "Yes-Moved"},      {"GT-AB", "307000HA", "Yes-Moved"},
+        {"GT-AB", "30700A", "Yes-Moved"},        {"Met-A", "307000AW", "Yes-Moved"},
+        {"GT-AB", " 307000AW ", "No-APStudent"}, {"GT-AB", "  007000AW ", "Yes-Moved"},
     };
     int psid = 0;
     for (const auto& each : cases) {
@@ -121,6 +122,17 @@ TEST_F(SpecialImports, ABrannockExportReadsBack) {
     source.gtserve = "No-Admin";
     source.gtmodel = "E";
     source.ngt = "";
+    // Each score, grade and GPA as its reader reads it.
+    for (Percentile* score : {&source.datot, &source.dav, &source.danv, &source.daq}) {
+        *score = "97";
+    }
+    source.dag = "3";
+    source.dbname = "SC READY";
+    source.dber = "732";
+    source.dbm = "999";
+    source.dbg = "4";
+    source.dcgpa = "3.95";
+    source.dcg = "12";
     add(source);
     exportStudents(store, {}, brannockLayout(), folder / "out.txt");
 
@@ -134,7 +146,8 @@ TEST_F(SpecialImports, ABrannockExportReadsBack) {
 }
 
 // Each cell is read by the reader of its kind. One that can't be read holds its row back, as a
-// column deleted or inserted would otherwise store one field's value in the next.
+// column deleted or inserted would otherwise store one field's value in the next. Another
+// student's row, which reads, keeps each file from being one without a row that reads.
 TEST_F(SpecialImports, ARowWithACellThatCannotBeReadChangesNothing) {
     const Student old{.psid = 1001,
                       .stateid = 11,
@@ -143,8 +156,9 @@ TEST_F(SpecialImports, ARowWithACellThatCannotBeReadChangesNothing) {
                       .refnam = "Old",
                       .gtmodel = "E",
                       .gtflag = "AA"};
-    const auto brannockRow = [](const std::string& servicesBegin, const std::string& year) {
-        return "11,\"GT-96\",\"\",\"Yes\"," + servicesBegin + "," + year +
+    const auto brannockRow = [](const std::string& servicesBegin, const std::string& year,
+                                const std::string& stateId = "11") {
+        return stateId + ",\"GT-96\",\"\",\"Yes\"," + servicesBegin + "," + year +
                ",\"B\",\"CogAT\",\"98\",\"97\",\"99\",\"96\",\"2\",20181015,,,,,,,,,,,\r\n";
     };
     const std::tuple<SpecialFile, std::string, std::string> cases[] = {
@@ -156,12 +170,15 @@ TEST_F(SpecialImports, ARowWithACellThatCannotBeReadChangesNothing) {
         {wildCardFile(), "1001\tLee\tAnn\tM1\n", "F|Parent|Old|AA|E|Not a grade"},
         {brannockFile(), brannockRow("05-Sep-19", "2019"), "F|Parent|Old|AA|B|"},
         {brannockFile(), brannockRow("Pending", "2019"), "F|Parent|Old|AA|E|Not a date"},
-        {brannockFile(), brannockRow("20190905", "N/A"), "F|Parent|Old|AA|E|Not a number"},
+        {brannockFile(), brannockRow("20190905", "N/A"), "F|Parent|Old|AA|E|Not a year"},
+        {brannockFile(), brannockRow("20190905", "19"), "F|Parent|Old|AA|E|Not a year"},
     };
     for (const auto& [kind, text, after] : cases) {
         store.gtdata.replaceAll([&] { add(old); });
-        const LoadedRows rows = loadSpecialFile(kind, folder.write("f.txt", text));
-        ASSERT_EQ(rows.size(), 1U) << text;
+        const std::string other = kind.key == Key::StateId ? brannockRow("20190905", "2019", "12")
+                                                           : "1002\tKim\tBo\t3\tM2\n";
+        const LoadedRows rows = loadSpecialFile(kind, folder.write("f.txt", text + other));
+        ASSERT_EQ(rows.size(), 2U) << text;
         applySpecialFile(store, values, kind, rows);
         const Student s = everyone().at(0);
         EXPECT_EQ(join({toText(s.refrd), s.refpmr.str(), s.refnam.str(), s.gtflag.str(),
@@ -169,6 +186,50 @@ TEST_F(SpecialImports, ARowWithACellThatCannotBeReadChangesNothing) {
                        "|"),
                   after)
             << text;
+    }
+}
+
+// The scores of the Brannock file are read by their readers, never cut to their fields: an aptitude
+// score is a percentile, an achievement score is on its test's scale, a GPA on the four-point
+// scale. A cell that can't be read holds its row back, and the student stays as stored.
+TEST_F(SpecialImports, ABrannockRowReadsEachScoreGradeAndGpaByItsKind) {
+    // The row of State ID 11, with `cells` in the places that they name, counted from 0.
+    const auto row = [](const std::vector<std::pair<std::size_t, std::string>>& cells) {
+        Row all = split("11,GT-AB,,Yes,20190905,2019,B,CogAT,98,97,99,96,2,20181015,MAP,96,95,2,"
+                        "20190420,GPA,,,3.9,2,20190601",
+                        ',');
+        for (const auto& [place, cell] : cells) {
+            all[place] = cell;
+        }
+        return join(all, ",") + "\r\n";
+    };
+    const std::string stored = "98|97|2|MAP|96|95|2|3.9|2|";
+    const std::pair<std::vector<std::pair<std::size_t, std::string>>, std::string> cases[] = {
+        {{}, stored},
+        {{{12, "Gr 2"}, {17, "2nd"}, {23, "02"}}, "98|97|2|MAP|96|95|2|3.9|02|"},
+        {{{14, "SC READY"}, {15, "732"}, {16, "999"}}, "98|97|2|SC READY|732|999|2|3.9|2|"},
+        {{{8, "128"}}, "|||||||||Out of range"},
+        {{{9, "N/A"}}, "|||||||||Not a score"},
+        {{{12, "Gr 13"}}, "|||||||||Not a grade"},
+        {{{15, "150"}}, "|||||||||Out of range"},
+        {{{14, "SC READY"}, {16, "95"}}, "|||||||||Out of range"},
+        {{{16, "9999"}}, "|||||||||Out of range"},
+        {{{22, "4.5"}}, "|||||||||Not on 4.00 scale"},
+        {{{22, "3.9.1"}}, "|||||||||Not a number"},
+        {{{23, "5th grade"}}, "|||||||||Not a grade"},
+    };
+    for (const auto& [cells, after] : cases) {
+        store.gtdata.replaceAll([&] { add({.stateid = 11, .grade = "5"}); });
+        const LoadedRows rows =
+            loadSpecialFile(brannockFile(), folder.write("f.csv", row(cells) + row({{0, "12"}})));
+        applySpecialFile(store, values, brannockFile(), rows);
+        const Student s = everyone().at(0);
+        EXPECT_EQ(
+            join({s.datot.str(), s.dav.str(), s.dag.str(), s.dbname.str(), s.dber.str(),
+                  s.dbm.str(), s.dbg.str(), s.dcgpa.str(), s.dcg.str(), rows.loaded(0).reason},
+                 "|"),
+            after)
+            << row(cells);
     }
 }
 
@@ -234,6 +295,39 @@ TEST_F(SpecialImports, AFileWhoseRowsHoldNoIdWhereItBelongsIsRefused) {
         EXPECT_TRUE(user.isDone());
     });
     EXPECT_THAT(everyone(), ElementsAre(kept));
+}
+
+// A file in which no row reads stores nothing, whether each row holds a cell that can't be read or
+// holds no ID. Its one line names the first cell that held a row back.
+TEST_F(SpecialImports, AFileWithoutARowThatReadsIsRefused) {
+    Student kept{.psid = 1001, .stateid = 11, .grade = "5", .refnam = "Old", .gtflag = "K1"};
+    kept.id = add(kept);
+    const std::string brannockRow = "11,GT-96,,Yes,20190905,2019,B,CogAT,98,97,99,96,2,20181015";
+    const std::tuple<void (*)(Context&), std::string, std::string> cases[] = {
+        {[](Context& context) { arexceld2(context, {}); },
+         "StudentID\tFN\tLN\tGrade\n1001\tAnn\tLee\tSecond\tAlder\tT\tNew\n"
+         "1002\tBo\tKim\tThird\tAlder\tP\tNew\n",
+         "line 2 holds \"Second\" in column 4, which is not a grade."},
+        {[](Context& context) { wildcardimport(context, {}); },
+         "1.0E+03\tLee\tAnn\t5\tM1\n1001\tLee\tAnn\tM1\n",
+         "line 2 holds \"M1\" in column 4, which is not a grade."},
+        {[](Context& context) { brannock(context, {}); },
+         "12,GT-96,,Yes,Pending,2019\r\n" + brannockRow + ",SC READY,95\r\n",
+         "line 1 holds \"Pending\" in column 5, which is not a date."},
+    };
+    for (const auto& [import, text, why] : cases) {
+        run(import, [&, &text = text, &why = why](User& user) {
+            if (import == std::get<0>(cases[0])) {
+                user.press("Enter"); // the date of data
+            }
+            user.chooseFile(folder.write("f.txt", text));
+            EXPECT_EQ(user.line(),
+                      "f.txt has no row that can be read: " + why + " Nothing was changed.");
+            EXPECT_TRUE(user.isDone()) << "no review is offered";
+        });
+        EXPECT_THAT(everyone(), ElementsAre(kept));
+    }
+    EXPECT_TRUE(store.testadd.all().empty());
 }
 
 TEST_F(SpecialImports, BrannockRowsAreReviewedByStateIdAndThenEvaluated) {
