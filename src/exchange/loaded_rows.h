@@ -67,6 +67,12 @@ std::vector<CellKind> kindsOf(const Fields<Record>& columns, const Record& recor
     return of;
 }
 
+/// Whether the cell holds a 0 and nothing else, blanks and quotes aside.
+inline bool isZero(std::string_view cell) {
+    const std::string_view value = bareCell(cell);
+    return !value.empty() && value.find_first_not_of('0') == std::string_view::npos;
+}
+
 /// Reads a cell into the field of `record` that the column at `place` of `columns` fills, by the
 /// reader of the kind of value that the column holds. Returns the reader's reason where it refuses
 /// the cell, which leaves the field as it was.
@@ -89,8 +95,18 @@ std::string_view readCell(std::string_view cell, const Fields<Record>& columns,
         return grade.reason;
     }
     case CellKind::Score:
+        // A district file carries what a record held, and a record may hold a score of 0, as
+        // imports once stored it, or a GPA of 0 for none: such a file reads back as it was written.
+        if (isZero(cell)) {
+            column.set(record, bareCell(cell));
+            return {};
+        }
         return take(readScore(cell, kinds.scaleOf(record, column)));
     case CellKind::Gpa:
+        if (readGpa(cell).reason == noGpa) {
+            column.set(record, bareCell(cell));
+            return {};
+        }
         return take(readGpa(cell));
     case CellKind::Year: {
         const Reading<int> year = readYear(cell);
