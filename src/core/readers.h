@@ -70,6 +70,10 @@ struct ScoreRange {
 
 inline constexpr ScoreRange percentileRange{1, 99, 2};
 
+/// The performance task's verbal and nonverbal scores: the points of their rubrics, as their three
+/// places hold. A score of 0 is a score.
+inline constexpr ScoreRange taskScoreRange{0, 999, 3};
+
 /// A score: digits alone, within its field's range. It is kept as the file wrote it ("0732"), but
 /// for zeros before it that its field has no room for.
 Reading<std::string> readScore(std::string_view cell, ScoreRange range);

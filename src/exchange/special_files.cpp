@@ -41,8 +41,11 @@ bool isApCourse(std::string_view course) {
 }
 
 // The achievement scores are on the scale of the test that the row names before them; the aptitude
-// scores are percentiles.
+// scores are percentiles, and the task's are its points.
 ScoreRange brannockScale(const Student& row, const StudentField& column) {
+    if (column.is(row, &row.dcv) || column.is(row, &row.dcnv)) {
+        return taskScoreRange;
+    }
     const bool isAchievement = column.is(row, &row.dber) || column.is(row, &row.dbm);
     return isAchievement && AchievementResult{.name = row.dbname}.isStateTest()
                ? reporting_year::stateTestScale
@@ -123,6 +126,8 @@ SpecialFile brannockFile() {
                            {&s.dbm, score},
                            {&s.dbg, grade},
                            {&s.dcgpa, CellKind::Gpa},
+                           {&s.dcv, score},
+                           {&s.dcnv, score},
                            {&s.dcg, grade}}),
                   brannockScale},
         .shown = show.fields,

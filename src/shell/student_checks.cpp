@@ -16,6 +16,7 @@ const std::string hint(takeBackHint);
 enum class Kind {
     Other,
     AptitudeScore,
+    TaskScore,
     AchievementScore,
     AchievementTest,
     Grade,
@@ -67,6 +68,9 @@ KindOfField kindOfField(Student& s, const FieldRef& field) {
         }
     }
     for (TaskResult* task : {&s.ptp, &s.pti}) {
+        if (is(task->verbal) || is(task->nonverbal)) {
+            return {Kind::TaskScore};
+        }
         if (is(task->grade)) {
             return {Kind::Grade};
         }
@@ -86,6 +90,9 @@ KindOfField kindOfField(Student& s, const FieldRef& field) {
     }
     if (is(s.grade) || is(s.pd_g) || is(s.dag) || is(s.dbg) || is(s.dcg)) {
         return {Kind::Grade};
+    }
+    if (is(s.dcv) || is(s.dcnv)) {
+        return {Kind::TaskScore};
     }
     if (is(s.pd_gr) || is(s.dcgpa)) {
         return {Kind::Gpa};
@@ -123,6 +130,8 @@ std::string from(ScoreRange range) {
 
 const Scoring aptitudeScoring{percentileRange,
                               "an aptitude score is a percentile, " + from(percentileRange)};
+const Scoring taskScoring{taskScoreRange, "a performance-task score is a number of points, " +
+                                              from(taskScoreRange)};
 
 // A row that names no test may hold either kind of score: its test is judged when it is named.
 Scoring scoringOf(const TestName& test) {
@@ -300,6 +309,8 @@ std::string objectionToValue(Student& student, const FieldRef& field, const Valu
         return {};
     case Kind::AptitudeScore:
         return objectionToScore(text, aptitudeScoring);
+    case Kind::TaskScore:
+        return objectionToScore(text, taskScoring);
     case Kind::AchievementScore:
         return objectionToScore(text, scoringOf(*of.test));
     case Kind::AchievementTest:
@@ -333,6 +344,9 @@ std::string typedText(Student& student, const FieldRef& field, std::string_view 
     switch (of.kind) {
     case Kind::AptitudeScore:
         read = readScore(typed, aptitudeScoring.range).value;
+        break;
+    case Kind::TaskScore:
+        read = readScore(typed, taskScoring.range).value;
         break;
     case Kind::AchievementScore:
         read = readScore(typed, scoringOf(*of.test).range).value;

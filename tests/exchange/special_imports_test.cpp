@@ -215,6 +215,7 @@ TEST_F(SpecialImports, ABrannockRowReadsEachScoreGradeAndGpaByItsKind) {
         {{{14, "SC READY"}, {16, "95"}}, "|||||||||Out of range"},
         {{{16, "9999"}}, "|||||||||Out of range"},
         {{{8, "0"}, {22, "0"}}, "0|97|2|MAP|96|95|2|0|2|"},
+        {{{20, "N/A"}}, "|||||||||Not a score"},
         {{{22, "4.5"}}, "|||||||||Not on 4.00 scale"},
         {{{22, "3.9.1"}}, "|||||||||Not a number"},
         {{{23, "5th grade"}}, "|||||||||Not a grade"},

@@ -146,6 +146,23 @@ TEST_F(StudentEdits, StudentDataRefusesAndTheFieldKeepsWhatItHeld) {
     EXPECT_EQ(everyone(), before);
 }
 
+// Student Data's entries of a task take digits alone, which are all task scores; the grid takes any
+// text, and reads it as the task's scores are read in every file.
+TEST_F(StudentEdits, ViewAllDataReadsATaskScoreAsItsFilesAre) {
+    const std::vector<Student> before = everyone();
+    onViewAllData([&](User& user) {
+        for (const char* field : {"ptp_v", "dcnv"}) {
+            const std::string held = goToCell(user, field);
+            EXPECT_THAT(typeInGrid(user, field, "N/A"),
+                        StartsWith("Not a score: a performance-task score is a number of points"))
+                << field;
+            user.press("Esc");
+            EXPECT_EQ(cellOfAsh(user), held) << field;
+        }
+    });
+    EXPECT_EQ(everyone(), before);
+}
+
 TEST_F(StudentEdits, ViewAllDataRefusesWhatStudentDataRefusesWithTheSameLine) {
     const std::vector<Student> before = everyone();
     onViewAllData([&](User& user) {

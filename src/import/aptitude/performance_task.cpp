@@ -13,9 +13,6 @@
 namespace zarn {
 namespace {
 
-/// The task's verbal and nonverbal scores: the points of their rubrics, as their three places hold.
-constexpr ScoreRange taskScale{0, 999, 3};
-
 /// The scores of the qualifying result: a percentile, or a scale score of the state test. A score
 /// of 0 is none.
 constexpr ScoreRange qualifyingScale{0, 999, 4};
@@ -31,11 +28,12 @@ FileColumn taskScore(RowMember member, std::size_t position, std::string_view ti
             .position = position,
             .title = title,
             .olderTitle = olderTitle,
-            .scale = taskScale};
+            .scale = taskScoreRange};
 }
 
 FileColumn taskScoreStandIn(RowMember member, std::string_view title) {
-    return {.member = member, .position = 0, .title = title, .standsIn = true, .scale = taskScale};
+    return {
+        .member = member, .position = 0, .title = title, .standsIn = true, .scale = taskScoreRange};
 }
 
 // The qualifying result is written only where the student qualifies directly; a cell of it that
