@@ -73,6 +73,9 @@ protected:
             editor == indexWidget(currentIndex())) {
             return;
         }
+        if (hint == QAbstractItemDelegate::RevertModelCache) {
+            model_.takeBackEdit(currentIndex());
+        }
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         if (isTab) {
             setCurrentIndex(moveCursor(forward ? MoveNext : MovePrevious, {}));

@@ -1,5 +1,6 @@
 #include "ui/grid_model.h"
 
+#include "ui/entry.h"
 #include "ui/message_line.h"
 #include "ui/qt_text.h"
 
@@ -43,6 +44,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     line_.say("");
+    refusal_.clear();
     lastEditFailed_ = !line_.attempt([&] {
         if (role == Qt::CheckStateRole) {
             grid_.setMarked(index.row(), value.toInt() == Qt::Checked);
@@ -51,6 +53,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         }
     });
     if (lastEditFailed_) {
+        refusal_ = line_.text().toStdString();
         return false; // telling the view of a change would wipe out what was typed
     }
     inView_.erase(index.row());
@@ -83,6 +86,14 @@ const Row& GridModel::fetched(int row) const {
         cells.resize(grid_.columns.size());
     }
     return cells;
+}
+
+void GridModel::takeBackEdit(const QModelIndex& index) {
+    if (!lastEditFailed_) {
+        return;
+    }
+    lastEditFailed_ = false;
+    line_.say(takenBack(data(index, Qt::DisplayRole).toString().toStdString(), refusal_));
 }
 
 } // namespace zarn

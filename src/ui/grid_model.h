@@ -27,6 +27,9 @@ public:
 
     bool lastEditFailed() const { return lastEditFailed_; }
 
+    /// The refused edit of the cell was given up: the line says which value is back, and why.
+    void takeBackEdit(const QModelIndex& index);
+
 private:
     const Row& fetched(int row) const;
 
@@ -35,6 +38,7 @@ private:
     int rowCount_;
     mutable std::unordered_map<int, Row> inView_;
     bool lastEditFailed_ = false;
+    std::string refusal_; ///< of the last edit, where it failed
 };
 
 } // namespace zarn

@@ -7,7 +7,9 @@
 namespace zarn {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 const Date tested{2025, 10, 1};
@@ -173,6 +175,13 @@ TEST_F(StudentEdits, ViewAllDataRefusesWhatStudentDataRefusesWithTheSameLine) {
                 << refusal.field << " " << typed;
             user.press("Esc");
             EXPECT_EQ(cellOfAsh(user), held) << refusal.field;
+            // As on Student Data, the line says what is back, and no longer offers Esc.
+            EXPECT_THAT(user.line(),
+                        AllOf(HasSubstr(refusal.said.substr(0, 20)),
+                              StartsWith(held.empty() ? "The field is empty again"
+                                                      : held + " is back in the field"),
+                              Not(HasSubstr("Esc takes back"))))
+                << refusal.field;
         }
     });
     EXPECT_EQ(everyone(), before);
