@@ -1,5 +1,6 @@
 #include "core/date.h"
 
+#include "core/code_page.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -148,6 +149,31 @@ std::string written(Date date, std::string form) {
     return form;
 }
 
+// Whether the text is a time of day, as a spreadsheet or a database writes one after a date:
+// 10:30, 10:30:00, 10:30:00.000, 10:30 AM. Anything else after a date makes it none, since
+// "10/20/20 25" is no date of 2020.
+bool isTimeOfDay(std::string_view text) {
+    const Digits hours = takeDigits(text);
+    const Digits minutes = takeDigitsAfter(':', text);
+    if (hours.count == 0 || hours.count > 2 || minutes.count != 2) {
+        return false;
+    }
+    if (text.starts_with(':')) {
+        const Digits seconds = takeDigitsAfter(':', text);
+        if (seconds.count != 2) {
+            return false;
+        }
+        if (text.starts_with('.')) {
+            if (takeDigitsAfter('.', text).count == 0) {
+                return false;
+            }
+        }
+    }
+    takeBlanks(text);
+    const std::string rest = upper(text);
+    return rest.empty() || rest == "AM" || rest == "PM" || rest == "Z";
+}
+
 } // namespace
 
 std::optional<Date> Date::read(std::string_view text) {
@@ -156,11 +182,19 @@ std::optional<Date> Date::read(std::string_view text) {
         return Date();
     }
     const std::optional<Date> date = takeDate(text);
-    // A time may follow the date, after a blank or a T.
-    if (!date || date->empty() || !(text.empty() || text[0] == ' ' || text[0] == 'T')) {
+    if (!date || date->empty()) {
         return std::nullopt;
     }
-    return date;
+    // A time may follow the date, after blanks or a T.
+    if (text.empty()) {
+        return date;
+    }
+    const bool isSeparated = text[0] == ' ' || text[0] == 'T';
+    if (text[0] == 'T') {
+        text.remove_prefix(1);
+    }
+    takeBlanks(text);
+    return isSeparated && isTimeOfDay(text) ? date : std::nullopt;
 }
 
 Date Date::yearsBack(int years) const {

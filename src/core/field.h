@@ -7,6 +7,7 @@
 #include "core/value.h"
 
 #include <cstddef>
+#include <stdexcept>
 #include <vector>
 
 namespace zarn {
@@ -42,6 +43,21 @@ inline constexpr FieldKind kindOf<Date> = FieldKind::of<Date, Date>(FieldType::D
 template <>
 inline constexpr FieldKind kindOf<bool> = FieldKind::of<bool, bool>(FieldType::Logical, 1);
 
+/// The kind of a field whose list names none: a text, a count, a date or a logical value.
+constexpr ValueKind plainKind(FieldType type) {
+    switch (type) {
+    case FieldType::Number:
+        return {Holds::Count};
+    case FieldType::Date:
+        return {Holds::Date};
+    case FieldType::Logical:
+        return {Holds::Logical};
+    case FieldType::Text:
+        break;
+    }
+    return {Holds::Text};
+}
+
 template <class Member>
 concept FieldMember = std::same_as<decltype(kindOf<Member>), const FieldKind>;
 
@@ -75,8 +91,9 @@ class Field : public Column {
 public:
     /// `member` belongs to `record`, which serves only to show where the member lies.
     template <FieldMember Member>
-    Field(std::string fieldName, const Record& record, const Member& member)
-        : Column{std::move(fieldName), kindOf<Member>.type, kindOf<Member>.width},
+    Field(std::string fieldName, const Record& record, const Member& member,
+          ValueKind holds = plainKind(kindOf<Member>.type))
+        : Column{std::move(fieldName), kindOf<Member>.type, kindOf<Member>.width, holds},
           offset_(bytes(&member) - bytes(&record)), kind_(&kindOf<Member>) {}
 
     Value get(const Record& record) const { return kind_->get(bytes(&record) + offset_); }
@@ -107,14 +124,27 @@ private:
 template <class Record>
 using Fields = std::vector<Field<Record>>;
 
-/// Lists a record's fields: `FieldLister add(school); add("sch_code", school.sch_code); ...`
+/// Lists a record's fields: `FieldLister add(school); add("sch_code", school.sch_code); ...`,
+/// with what a field holds where its type does not tell it: `add("grade", s.grade,
+/// {Holds::Grade})`.
 template <class Record>
 struct FieldLister {
     explicit FieldLister(const Record& example) : record(example) {}
 
     template <FieldMember Member>
-    void operator()(std::string name, const Member& member) {
-        fields.emplace_back(std::move(name), record, member);
+    void operator()(std::string name, const Member& member,
+                    ValueKind holds = plainKind(kindOf<Member>.type)) {
+        fields.emplace_back(std::move(name), record, member, holds);
+    }
+
+    /// A field that carries the value of another record's field `like`, and so holds what that
+    /// one holds, in as many places.
+    template <FieldMember Member>
+    void operator()(std::string name, const Member& member, const Column& like) {
+        if (like.type != kindOf<Member>.type || like.width != kindOf<Member>.width) {
+            throw std::logic_error(name + " is not of the type and width of " + like.name);
+        }
+        fields.emplace_back(std::move(name), record, member, like.kind);
     }
 
     const Record& record;

@@ -35,12 +35,18 @@ std::string_view fittedDigits(std::string_view digits, std::size_t width) {
 
 constexpr std::size_t gradeWidth = 2;
 
-// A word for kindergarten or the year before it, perhaps with the child's age: K, KG, K5, PK4.
-bool isKindergarten(std::string_view word) {
+// The short word that a grade's two places hold for a word for kindergarten or the year before
+// it, perhaps with the child's age: K, KG and K5 are K; PK, P, PK4 and P4 are PK; TK is TK.
+std::optional<std::string_view> kindergartenIn(std::string_view word) {
     std::string letters = upper(word);
     letters.erase(letters.find_last_not_of("0123456789") + 1);
-    return letters == "K" || letters == "KG" || letters == "PK" || letters == "TK" ||
-           letters == "P";
+    if (letters == "K" || letters == "KG") {
+        return "K";
+    }
+    if (letters == "PK" || letters == "P") {
+        return "PK";
+    }
+    return letters == "TK" ? std::optional<std::string_view>("TK") : std::nullopt;
 }
 
 // The short word for kindergarten, or for the year before it, that a grade's two places hold, where
@@ -81,6 +87,16 @@ std::string_view digitsOfGradeWord(std::string_view word) {
 
 } // namespace
 
+std::string_view wholeDigits(std::string_view value) {
+    const std::size_t point = value.find('.');
+    if (point == none || point == 0 || !isDigits(value.substr(0, point))) {
+        return value;
+    }
+    const std::string_view decimals = value.substr(point + 1);
+    const bool isWhole = !decimals.empty() && decimals.find_first_not_of('0') == none;
+    return isWhole ? value.substr(0, point) : value;
+}
+
 std::string_view bareCell(std::string_view cell) {
     const std::string_view value = trimmed(cell);
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
@@ -89,27 +105,31 @@ std::string_view bareCell(std::string_view cell) {
     return value;
 }
 
-std::optional<std::int64_t> idIn(std::string_view cell) {
-    const std::string_view value = bareCell(cell);
-    return isDigits(value) ? valueOfDigits(value) : std::nullopt;
+std::optional<std::int64_t> idIn(std::string_view cell, std::size_t places) {
+    std::string_view digits = wholeDigits(bareCell(cell));
+    if (!isDigits(digits)) {
+        return std::nullopt;
+    }
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    return digits.size() <= places ? valueOfDigits(digits) : std::nullopt;
 }
 
-Reading<std::int64_t> readId(std::string_view cell) {
+Reading<std::int64_t> readId(std::string_view cell, std::size_t places) {
     if (bareCell(cell).empty()) {
         return {};
     }
-    const std::optional<std::int64_t> id = idIn(cell);
+    const std::optional<std::int64_t> id = idIn(cell, places);
     return id ? Reading<std::int64_t>::of(*id) : Reading<std::int64_t>::refused(notAnId);
 }
 
 Reading<GradeValue> readGrade(std::string_view cell) {
     using Read = Reading<GradeValue>;
-    const std::string_view value = bareCell(cell);
+    const std::string_view value = wholeDigits(bareCell(cell));
     if (value.empty()) {
         return {};
     }
-    if (isKindergarten(value)) {
-        return Read::of({std::string(value), 0});
+    if (const std::optional<std::string_view> word = kindergartenIn(value)) {
+        return Read::of({std::string(*word), 0});
     }
     if (const std::optional<std::string_view> word = shortKindergarten(value)) {
         return Read::of({std::string(*word), 0});
@@ -117,11 +137,12 @@ Reading<GradeValue> readGrade(std::string_view cell) {
     const bool isSigned = value.starts_with('-') || value.starts_with('+');
     if (isSigned && value.size() > 1 && isDigits(value.substr(1))) {
         // -1 is the year before kindergarten; +5 is grade 5.
+        // Stored as the number, which two places hold: "+12" is 12, not "+1".
         const std::int64_t number = wholeNumber(value);
         if (number <= 0 && number >= -1) {
-            return Read::of({std::string(value), 0});
+            return Read::of({number == 0 ? "0" : "-1", 0});
         }
-        return number >= 1 && number <= 12 ? Read::of({std::string(value), int(number)})
+        return number >= 1 && number <= 12 ? Read::of({std::to_string(number), int(number)})
                                            : Read::refused(notAGrade);
     }
     std::string_view digits = isDigits(value) ? value : digitsOfGradeWord(value);
@@ -138,7 +159,7 @@ Reading<GradeValue> readGrade(std::string_view cell) {
 
 Reading<std::string> readScore(std::string_view cell, ScoreRange range) {
     using Read = Reading<std::string>;
-    const std::string_view value = bareCell(cell);
+    const std::string_view value = wholeDigits(bareCell(cell));
     if (value.empty()) {
         return {};
     }
@@ -194,7 +215,7 @@ Reading<int> readYear(std::string_view cell) {
         return {};
     }
     constexpr std::size_t digits = 4;
-    if (!year || bareCell(cell).size() != digits || *year < 1000) {
+    if (!year || wholeDigits(bareCell(cell)).size() != digits || *year < 1000) {
         return Reading<int>::refused(notAYear);
     }
     return Reading<int>::of(static_cast<int>(*year));

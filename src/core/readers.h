@@ -35,10 +35,20 @@ struct Reading {
 /// write around a number that they keep as a text.
 std::string_view bareCell(std::string_view cell);
 
-/// A student ID: digits alone, as many as a wide ID has. "1.00064E+05", "1001-7", "100212.0" and
-/// "N/A" are no IDs. A cell of zeros reads as 0, which is no student.
-std::optional<std::int64_t> idIn(std::string_view cell);
-Reading<std::int64_t> readId(std::string_view cell);
+/// The digits of a whole number that a tool which keeps numbers as decimals wrote with a point:
+/// "7008088063.0" and "98.00" hold 7008088063 and 98 exactly. Any other text, "98.5" among them,
+/// is returned as it is, to be read or refused as it stands.
+std::string_view wholeDigits(std::string_view value);
+
+/// The most places of any number that a cell is read as.
+inline constexpr std::size_t widestNumber = 18;
+
+/// A student ID: digits alone, at most `places` of them once zeros before them are set aside, so
+/// that an ID too wide for its field is none rather than cut into another. A whole number written
+/// with a point, as "100212.0", is its digits. "1.00064E+05", "1001-7", "100212.5" and "N/A" are no
+/// IDs. A cell of zeros reads as 0, which is no student.
+std::optional<std::int64_t> idIn(std::string_view cell, std::size_t places = widestNumber);
+Reading<std::int64_t> readId(std::string_view cell, std::size_t places = widestNumber);
 inline constexpr std::string_view notAnId = "Not an ID";
 
 /// What a grade reads as: a grade from 1 to 12, as the file wrote its digits, or a word for
@@ -54,9 +64,9 @@ struct GradeValue {
 
 /// A grade in the forms that people write it: "5", "05", "5th", "2nd", "Gr 5", "Grade 5", and a
 /// kindergarten as K, KG, PK or TK, perhaps with the child's age (K5, PK4), as 0 or -1, or spelt
-/// out ("Kindergarten", "Pre-K"), which is stored as K or PK. A word
-/// that begins with a digit, such as 4K, is none: it would read as grade 4. Grades 13 and above
-/// are none.
+/// out ("Kindergarten", "Pre-K"), which is stored as K or PK. A signed grade is stored as its
+/// number ("+12" as 12, "-1" as -1), and "5.0" is 5. A word that begins with a digit, such as 4K,
+/// is none: it would read as grade 4. Grades 13 and above are none.
 Reading<GradeValue> readGrade(std::string_view cell);
 inline constexpr std::string_view notAGrade = "Not a grade";
 inline constexpr std::string_view noGrade = "No grade"; ///< where a row needs one
@@ -74,8 +84,8 @@ inline constexpr ScoreRange percentileRange{1, 99, 2};
 /// places hold. A score of 0 is a score.
 inline constexpr ScoreRange taskScoreRange{0, 999, 3};
 
-/// A score: digits alone, within its field's range. It is kept as the file wrote it ("0732"), but
-/// for zeros before it that its field has no room for.
+/// A score: digits alone, within its field's range, "98.0" as 98. It is kept as the file wrote it
+/// ("0732"), but for zeros before it that its field has no room for.
 Reading<std::string> readScore(std::string_view cell, ScoreRange range);
 inline constexpr std::string_view notAScore = "Not a score";
 inline constexpr std::string_view outOfRange = "Out of range";
@@ -98,7 +108,8 @@ inline constexpr std::string_view notAYear = "Not a year";
 
 /// A date in the forms that spreadsheets save one in: 10/20/2025, 10/20/25, 10-20-2025, 2025-10-20,
 /// 2025/10/20, 20251020, 20-Oct-25, 20-Oct-2025, October 20, 2025 and Oct 20, 2025, perhaps with a
-/// time after it. A two-digit year below 70 is 20yy. The day before the month, as in 20.10.2025,
+/// time of day after it (10:30, 10:30:00, 10:30 AM, T10:30:00); anything else after it makes it
+/// none. A two-digit year below 70 is 20yy. The day before the month, as in 20.10.2025,
 /// is none: 10.11.2025 would be read the wrong way round.
 Reading<Date> readDate(std::string_view cell);
 inline constexpr std::string_view notADate = "Not a date";

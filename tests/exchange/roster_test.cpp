@@ -215,7 +215,7 @@ TEST_F(RosterImport, EachCellIsReadByItsKindAndWhatCannotBeReadIsNotStored) {
         {"a State ID that holds no ID", fullLine(psid, "Pending", "5", date),
          "1001 7000000001 " + taken + " |Not an ID"},
         {"an empty State ID", fullLine(psid, "", "5", date), "1001 0 " + taken + " |"},
-        {"a PowerSchool ID that a spreadsheet rewrote", fullLine("1002.0", stateid, "5", date),
+        {"a PowerSchool ID that a spreadsheet rewrote", fullLine("1.002E+03", stateid, "5", date),
          "1001 7000000001 " + taken + " |Not an ID"},
         {"an empty PowerSchool ID", fullLine("", stateid, "5", date),
          "0 7000000001 " + taken + " |"},
@@ -231,7 +231,7 @@ TEST_F(RosterImport, EachCellIsReadByItsKindAndWhatCannotBeReadIsNotStored) {
          "1001 7000000001 " + kept + " |Not a grade"},
         {"a birth date that is none", fullLine(psid, stateid, "5", "5"),
          "1001 7000000001 " + kept + " |Not a date"},
-        {"both, and an ID", fullLine("1002.0", stateid, "W", "5"),
+        {"both, and an ID", fullLine("1.002E+03", stateid, "W", "5"),
          "1001 7000000001 " + kept + " |Not an ID; Not a grade; Not a date"},
     };
     // Another student's row, for a State ID column that holds IDs.
@@ -300,7 +300,7 @@ TEST_F(RosterImport, AShiftedColumnIsRefusedAndChangesNobody) {
 TEST_F(RosterImport, TheReviewHasRoomForEveryReasonOfARow) {
     Row cells(25);
     cells[0] = "0";
-    cells[2] = "1002.0";
+    cells[2] = "1.002E+03";
     cells[3] = "7000000001";
     cells[4] = "Lee";
     cells[9] = "W";
@@ -441,10 +441,10 @@ TEST_F(RosterImport, AfterARowThatCouldNotBeReadNobodyIsMovedToLeftDistrict) {
     const RecordId known = add({.psid = 3, .lname = "Known", .sch_code = "12-34-010"});
     std::string sevenUnread;
     for (int i = 0; i < 7; ++i) {
-        sevenUnread += line(std::to_string(i) + ".0", "", "Lost");
+        sevenUnread += line(std::to_string(i) + ".5", "", "Lost");
     }
     const std::pair<std::string, std::string> cases[] = {
-        {line("1", "11", "Zim") + line("2", "Pending", "New") + line("3.0", "33", "Known") +
+        {line("1", "11", "Zim") + line("2", "Pending", "New") + line("3.5", "33", "Known") +
              line("4.00004E+05", "7.0E+09", "Lost"),
          "No student was moved to Left District: 2 rows of r.txt could not be read (lines 3 and "
          "4). Mend the file and import it again."},

@@ -187,7 +187,8 @@ TEST(TextReader, ReadsARowOnlyWhereItsIdCellsHoldDigitsAlone) {
         {"a stray heading line among the rows", "1\tLee\nPrinted by\tOffice\n2\tKim\n",
          Separator::Tab, "RHR", ""},
         {"a sign, a point or a name where the ID belongs",
-         "+1001\tLee\t4\n1001.0\tLee\t4\nLee\t1001\t4\n1001\tLee\t4\n", Separator::Tab, "UUUR", ""},
+         "+1001\tLee\t4\n1001.5\tLee\t4\nLee\t1001\t4\n1001\tLee\t4\n1002.0\tLee\t4\n",
+         Separator::Tab, "UUURR", ""},
         {"semicolons", "ID;Name\n1001;Lee;4\n1002;\"Smith, Jr.\";5\n", Separator::Tab, "HUU",
          "in.txt has no row with a State ID in column 1: its lines have semicolons between their "
          "columns, and this import reads a tab-delimited text file."},
@@ -242,9 +243,9 @@ TEST(TextReader, ReadsARowOnlyWhereItsIdCellsHoldDigitsAlone) {
 TEST(TextReader, JudgesEachIdCellOnItsOwnWhereAsked) {
     const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
         {"a placeholder or a number rewritten beside a sound ID",
-         "PSID\tSSID\n1001\tN/A\n1002.0\t7000000002\n\t7000000003\n1004\tPending\n", "H R2 R1 R R2",
+         "PSID\tSSID\n1001\tN/A\n1002.5\t7000000002\n\t7000000003\n1004\tPending\n", "H R2 R1 R R2",
          ""},
-        {"neither cell holds an ID other than 0", "1001.0\tN/A\n1002.0\t0\n1003\t7000000003\n",
+        {"neither cell holds an ID other than 0", "1001.5\tN/A\n1002.5\t0\n1003\t7000000003\n",
          "U U R", ""},
         {"a column that holds no ID, but empty cells and placeholders", "1001\t\n1002\tPending\n",
          "R R2", ""},
