@@ -5,6 +5,7 @@
 #include "maintenance/record_tools.h"
 #include "shell/student_checks.h"
 #include "ui/entry.h"
+#include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/wait_window.h"
 
@@ -154,7 +155,18 @@ void RecStud(Context& context) {
         }
     };
     showGrid(context, grid);
-    pleaseWait(context, [&] { recoverStudents(store, {cleared.begin(), cleared.end()}); });
+    const std::vector<std::string> keptDeleted = pleaseWait(context, [&] {
+        return recoverStudents(store, {cleared.begin(), cleared.end()});
+    });
+    if (!keptDeleted.empty()) {
+        std::string line = keptDeleted.front();
+        if (keptDeleted.size() > 1) {
+            line += " " + counted(keptDeleted.size() - 1, "other student") +
+                    " stayed deleted "
+                    "for the same reason.";
+        }
+        context.frame.say(line);
+    }
 }
 
 } // namespace zarn

@@ -1,5 +1,9 @@
 #include "maintenance/record_tools.h"
 
+#include "store/record_rules.h"
+
+#include <set>
+
 namespace zarn {
 namespace {
 
@@ -91,20 +95,52 @@ void deleteLongGone(Store& store, Date cutOff, bool giftedToo, Date today) {
     });
 }
 
-void recoverStudents(Store& store, const std::vector<RecordId>& ids) {
+std::vector<std::string> recoverStudents(Store& store, const std::vector<RecordId>& ids) {
     const Student s;
     const auto hasDeletionDate = [](const Student& student) {
         return student.del_d > Date(1900, 1, 10);
     };
+    std::vector<std::string> keptDeleted;
     store.transaction([&] {
+        std::set<RecordId> recovered;
+        // Whether `id` by `key` is held by a student who is not deleted, or is being recovered.
+        const auto heldBy = [&](RecordId self, Key key,
+                                std::int64_t id) -> std::optional<RecordId> {
+            for (const RecordId holder : store.gtdata.holders(key, id)) {
+                if (holder != self &&
+                    (recovered.contains(holder) || !store.gtdata.fetch(holder).deleted)) {
+                    return holder;
+                }
+            }
+            return std::nullopt;
+        };
         for (const RecordId id : ids) {
-            store.gtdata.change(id, [](Student& student) { student.deleted = false; });
+            const Student student = store.gtdata.fetch(id);
+            std::string why;
+            const std::pair<Key, std::int64_t> heldIds[] = {{Key::PowerSchoolId, student.psid},
+                                                            {Key::StateId, student.stateid}};
+            for (const auto& [key, number] : heldIds) {
+                const std::optional<RecordId> holder = heldBy(id, key, number);
+                if (holder && why.empty()) {
+                    Student other = store.gtdata.fetch(*holder);
+                    other.deleted = false; // he is, or is about to be, back
+                    why = nameOf(student) + " stays deleted: " + heldIdReason(key, number, other) +
+                          ".";
+                }
+            }
+            if (!why.empty()) {
+                keptDeleted.push_back(std::move(why));
+                continue;
+            }
+            recovered.insert(id);
+            store.gtdata.change(id, [](Student& back) { back.deleted = false; });
         }
         for (const RecordId id :
              store.gtdata.ids({.fields = fieldsOf(s, s.del_d)}, hasDeletionDate)) {
             store.gtdata.change(id, [](Student& student) { student.del_d = {}; });
         }
     });
+    return keptDeleted;
 }
 
 } // namespace zarn

@@ -180,6 +180,16 @@ std::optional<RecordId> StudentTable::find(Key key, std::int64_t number) const {
     return selection.first(database_);
 }
 
+std::vector<RecordId> StudentTable::holders(Key key, std::int64_t number) const {
+    if (number == 0) {
+        return {};
+    }
+    const Order order = key == Key::StateId ? Order::stateid : Order::psid;
+    Selection selection({.order = order, .deleted = Deleted::Included});
+    selection.where(sql::orderKey(order) + " = ?", {number});
+    return database_.numbers(selection.select("recno"), selection.parameters);
+}
+
 std::vector<RecordId> StudentTable::walk(const Range& range, Direction direction,
                                          std::optional<RecordId> from, int limit) const {
     const std::string key = sql::orderKey(Order::names);

@@ -50,6 +50,9 @@ public:
     /// The first student, in record order, who has the ID. Nobody has the ID 0.
     std::optional<RecordId> find(Key key, std::int64_t number) const;
 
+    /// Every student who has the ID, in record order, those marked deleted among them.
+    std::vector<RecordId> holders(Key key, std::int64_t number) const;
+
     // Walking a range in name order
 
     /// Up to `limit` students of the range beyond `from`, nearest first; without `from`, starting

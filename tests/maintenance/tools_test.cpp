@@ -1,5 +1,6 @@
 #include "maintenance/duplicate_results.h"
 #include "maintenance/maintenance_menu.h"
+#include "maintenance/record_tools.h"
 #include "maintenance/test_dates.h"
 #include "maintenance/tools_menu.h"
 #include "records/code_tables.h"
@@ -509,6 +510,31 @@ TEST_F(Tools, ResultsThatDifferInAnythingAreNoDuplicates) {
     const RecordId id = add(student);
     removeDuplicateResults(store, values);
     EXPECT_THAT(fetch(id).aptitude, testing::UnorderedElementsAreArray(student.aptitude));
+}
+
+} // namespace
+} // namespace zarn
+
+namespace zarn {
+namespace {
+
+// A deleted student keeps his IDs, so that nobody else takes them, and comes back only while
+// nobody holds them.
+TEST_F(Tools, RecoverBringsNobodyBackWhoseIdAnotherStudentNowHolds) {
+    const RecordId keira =
+        add({.deleted = true, .psid = 100164, .lname = "Abbott", .fname = "Keira"});
+    add({.psid = 100164, .stateid = 7001, .lname = "Abbott", .fname = "Gavin"});
+    const RecordId nora = add({.deleted = true, .psid = 100200, .lname = "Vance", .fname = "Nora"});
+    const RecordId twin = add({.deleted = true, .stateid = 7002, .lname = "One"});
+    const RecordId other = add({.deleted = true, .stateid = 7002, .lname = "Two"});
+    const std::vector<std::string> kept = recoverStudents(store, {keira, nora, twin, other});
+    EXPECT_THAT(kept, ElementsAre("Keira Abbott stays deleted: PowerSchool ID 100164 is Gavin "
+                                  "Abbott's.",
+                                  "Two stays deleted: State ID 7002 is One's."));
+    EXPECT_TRUE(fetch(keira).deleted);
+    EXPECT_FALSE(fetch(nora).deleted);
+    EXPECT_FALSE(fetch(twin).deleted);
+    EXPECT_TRUE(fetch(other).deleted);
 }
 
 } // namespace
