@@ -1,5 +1,6 @@
 #include "import/batch.h"
 
+#include "core/code_page.h"
 #include "formats/input_file.h"
 #include "import/not_found.h"
 #include "status/evaluation.h"
@@ -270,6 +271,38 @@ void requireRowToImport(const Batch& batch, const Tally& tally, const std::optio
     throw fileFailure(batch.file, lack + ".").withOutcome("Nothing was imported.");
 }
 
+// A file whose rows name more than one term, as where last year's export was saved beside this
+// year's, would give each student the results of both at the one date typed: it is refused, with
+// each term and its number of rows. Terms are told apart whatever their case and blanks.
+void requireOneTerm(const Batch& batch) {
+    std::vector<std::pair<std::string, std::size_t>> terms; ///< in the order of their first row
+    std::vector<std::string> keys;
+    for (const ImportRow& row : batch.rows) {
+        std::string key = upper(row.term);
+        std::erase(key, ' ');
+        if (key.empty()) {
+            continue;
+        }
+        const auto found = std::ranges::find(keys, key);
+        if (found == keys.end()) {
+            keys.push_back(std::move(key));
+            terms.emplace_back(trimmed(row.term), 1);
+        } else {
+            ++terms[static_cast<std::size_t>(found - keys.begin())].second;
+        }
+    }
+    if (terms.size() < 2) {
+        return;
+    }
+    Row named;
+    for (const auto& [term, rows] : terms) {
+        named.push_back("\"" + term + "\" in " + counted(rows, "row"));
+    }
+    throw fileFailure(batch.file, "holds the scores of more than one term: " + join(named, ", ") +
+                                      ". Import one term at a time, each with its own date.")
+        .withOutcome("Nothing was imported.");
+}
+
 } // namespace
 
 std::vector<ImportRow*> Batch::rowsAsLoaded() {
@@ -299,6 +332,7 @@ Batch loadBatch(const Importer& importer, const Path& file, Store& store, Progra
             }
         });
     requireRowToImport(batch, tally, ids);
+    requireOneTerm(batch);
     if (family.combine) {
         family.combine(batch);
     }

@@ -369,14 +369,12 @@ TEST_F(Achievement, MapJoinsTheSubjectsAndListsAKeylessReadingScoreAsOne) {
     import(mapfcsvc,
            file(mapTitles + "Fall,,1001,4,Language Arts,Reading,60\n"
                             "Fall,,1001,4,Mathematics,Math K-12,71\n"
-                            "Winter,,1001,4,Mathematics,Math K-12,72\n"
-                            "Winter,,1001,4,Language Arts,Reading,61\n"
                             "Fall,,1002,4,Language Arts,Reading,62\n"
                             "Fall,,1002,4,Language Arts,Language Usage,10\n"
                             "Fall,,1003,4,,math,11\nTermName,,1003,4,Mathematics,Math,12\n"
                             "Fall,Ann,-5,4,Language Arts,Reading,63\n"
                             "Fall,Bo,,4,Mathematics,Math K-12,73\n"));
-    EXPECT_THAT(resultsOf(1), UnorderedElementsAre("61/71 10/20/2025", "/72 10/20/2025"));
+    EXPECT_THAT(resultsOf(1), ElementsAre("60/71 10/20/2025"));
     EXPECT_THAT(resultsOf(2), ElementsAre("62/ 10/20/2025"));
     EXPECT_THAT(resultsOf(3), ElementsAre());
     EXPECT_THAT(
@@ -415,6 +413,25 @@ TEST_F(Achievement, MapTellsTheSubjectByTheMeasureOrElseBySubjectAndCourse) {
     }
     EXPECT_THAT(failureOf([&] { load(mapfcsvc, file("StudentID,Grade,TestPercentile\n")); }),
                 HasSubstr("has no column \"MeasurementScale\" or \"Course\"."));
+}
+
+// Two terms in one file would give each student last year's results beside this year's, at the
+// one date typed.
+TEST_F(Achievement, AFileThatNamesMoreThanOneTermIsRefused) {
+    const Path twoTerms = file(mapTitles + "Fall 2025-2026,,1001,4,Language Arts,Reading,60\n"
+                                           "fall 2025-2026 ,,1001,4,Mathematics,Math K-12,71\n"
+                                           "Fall 2024-2025,,1001,3,Mathematics,Math K-12,72\n"
+                                           "Fall 2025-2026,,1002,4,Language Arts,Reading,62\n");
+    EXPECT_THAT(failureOf([&] { load(mapfcsvc, twoTerms); }),
+                HasSubstr("holds the scores of more than one term: \"Fall 2025-2026\" in 3 rows, "
+                          "\"Fall 2024-2025\" in 1 row. Import one term at a time"));
+    const std::string ireadyTitles = "Last Name,First Name,Student ID,Student Grade,Academic "
+                                     "Year,Completion Date,Percentile\n";
+    const Path twoYears = file(ireadyTitles + "Lee,Ann,1001,4,2025-2026,09/15/2025,60\n"
+                                              "Kim,Bo,1002,4,2024-2025,09/16/2024,61\n");
+    EXPECT_THAT(failureOf([&] { load(ireadyfimport, twoYears); }),
+                HasSubstr("\"2025-2026\" in 1 row, \"2024-2025\" in 1 row."));
+    EXPECT_THAT(resultsOf(1), ElementsAre());
 }
 
 TEST_F(Achievement, MapSaysWhyItImportsNothing) {
