@@ -115,6 +115,19 @@ bool isGenerational(std::string_view suffix) {
     return suffix.find_first_of("IJSV") == 0;
 }
 
+// Whether the stored last name is the row's followed by a suffix, which a roster without a suffix
+// column can't give, and so leaves in place: "Vance III" stays so after a row of "Vance".
+bool endsInSuffix(const Student& student, const RosterRow& row) {
+    const std::string_view stored = trimmed(student.lname);
+    const std::string_view name = trimmed(row.lname);
+    if (name.empty() || stored.size() <= name.size() + 1 || !stored.starts_with(name) ||
+        stored[name.size()] != ' ') {
+        return false;
+    }
+    const std::string_view suffix = trimmed(stored.substr(name.size() + 1));
+    return isGenerational(suffix) && suffix.find(' ') == std::string_view::npos;
+}
+
 enum class Reached { ByStateId, ByPowerSchoolId, AsNew };
 
 // The grade and the school's name are put right by the ReIndex that follows. A student on record
@@ -143,7 +156,7 @@ void takeRow(Student& student, const LoadedRow<RosterRow>& loaded, Separator for
         if (gives(row.lname, row.xln)) {
             student.lname = isGenerational(row.xln) ? joined(row.lname, row.xln) : row.lname.str();
         }
-    } else if (gives(row.lname)) {
+    } else if (gives(row.lname) && !(form == Separator::Comma && endsInSuffix(student, row))) {
         student.lname = row.lname;
     }
     if (gives(row.fname, row.minit)) {

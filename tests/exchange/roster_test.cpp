@@ -77,7 +77,7 @@ TEST_F(RosterImport, EachFormFillsItsOwnFields) {
            R"("NC","28001","P","Lee, Kim","Ng","N","Y")",
            Separator::Comma);
     EXPECT_EQ(demographics(fetch(expected.id)),
-              "1001|7000000001|Lee|Bo|5|12-34-010|Alder Elementary|Ng|01/02/2015|M|C|P|Y|N|"
+              "1001|7000000001|Lee Jr|Bo|5|12-34-010|Alder Elementary|Ng|01/02/2015|M|C|P|Y|N|"
               "Lee, Kim|2 Oak|Ash|28001|555-0102|lee@example.org|NC|9|F|||Kept");
 }
 
@@ -176,6 +176,13 @@ TEST_F(RosterImport, ARosterReadTwiceGivesTheSameLastNames) {
         }
         EXPECT_THAT(names, ElementsAre(each.lastName, each.lastName));
     }
+}
+
+// The comma form has no suffix column: a stored last name that is the row's with a suffix stays.
+TEST_F(RosterImport, ARosterWithoutASuffixColumnLeavesTheStoredSuffix) {
+    import(line("1", "11", "Vance", "III") + line("2", "22", "Lee", "Jr") + line("3", "33", "Ng"));
+    import("10,1,11,Vance,Nora\n10,2,22,Leeds,Ann\n10,3,33,Ng III,Bo\n", Separator::Comma);
+    EXPECT_THAT(roll(), ElementsAre("1 11 Vance III F", "2 22 Leeds F", "3 33 Ng III F"));
 }
 
 // Each cell is read by the reader of its kind. One that holds no ID, beside the ID that finds the
