@@ -388,15 +388,26 @@ TEST_F(RosterImport, AGiftedStudentWhoIsBackIsServedAgain) {
     }
 }
 
+// The comma roster also as a tool that keeps numbers as decimals writes it: 100001.0.
 TEST_F(RosterImport, NamesArriveUnchangedFromEveryEncoding) {
     addTheExampleSchools();
     const std::string text = contentsOf(projectFile("examples/roster.txt"));
     const std::string utf16 = unicodeText(text);
-    for (const auto& [bytes, form] :
-         {std::pair{text, Separator::Tab},
-          {utf16, Separator::Tab},
-          {toCodePage(text), Separator::Tab},
-          {contentsOf(projectFile("examples/roster-comma.csv")), Separator::Comma}}) {
+    const std::string comma = contentsOf(projectFile("examples/roster-comma.csv"));
+    std::string withPoints;
+    for (const std::string& line : split(comma, '\n')) {
+        if (!line.empty()) {
+            withPoints +=
+                std::regex_replace(line, std::regex("^(\"\\d+\",)(\\d+),(\\d+),"), "$1$2.0,$3.0,") +
+                "\n";
+        }
+    }
+    ASSERT_THAT(withPoints, HasSubstr("\"010\",100001.0,7001373000.0,\"Zamora\""));
+    for (const auto& [bytes, form] : {std::pair{text, Separator::Tab},
+                                      {utf16, Separator::Tab},
+                                      {toCodePage(text), Separator::Tab},
+                                      {comma, Separator::Comma},
+                                      {withPoints, Separator::Comma}}) {
         store.gtdata.replaceAll([] {});
         import(bytes, form);
         Row names;
