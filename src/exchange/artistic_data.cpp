@@ -2,6 +2,7 @@
 
 #include "formats/table_file_reader.h"
 #include "import/not_found.h"
+#include "records/student_fields.h"
 #include "status/tidying.h"
 
 namespace zarn {
@@ -80,20 +81,24 @@ StudentFields datedFields(const std::vector<StudentFields>& groups, const Studen
 
 } // namespace
 
+// Each column that fills a field of the area is read as that field is, in any of the four areas,
+// which hold alike. The status is the file's letter, which `artisticStatus` spells out.
 Fields<ArtisticRow> ArtisticRow::fields() {
     const ArtisticRow r;
+    const Student s;
+    const ArtisticArea& area = s.arts[Music];
     FieldLister add(r);
     add("id", r.id);
-    add("sln", r.sln);
+    add("sln", r.sln, fieldOf(s, &s.lname));
     add("sfn", r.sfn);
-    add("artref", r.artref);
-    add("artrefby", r.artrefby);
-    add("artrefname", r.artrefname);
-    add("artscrn", r.artscrn);
-    add("artcert", r.artcert);
-    add("artcomm", r.artcomm);
-    add("artadmin", r.artadmin);
-    add("artelig", r.artelig);
+    add("artref", r.artref, fieldOf(s, &area.referred));
+    add("artrefby", r.artrefby, fieldOf(s, &area.referredBy));
+    add("artrefname", r.artrefname, fieldOf(s, &area.referrer));
+    add("artscrn", r.artscrn, fieldOf(s, &area.screened));
+    add("artcert", r.artcert, fieldOf(s, &area.certifiedTeacher));
+    add("artcomm", r.artcomm, fieldOf(s, &area.communityTeacher));
+    add("artadmin", r.artadmin, fieldOf(s, &area.administrator));
+    add("artelig", r.artelig, fieldOf(s, &area.eligible));
     add("artsrvd", r.artsrvd);
     return add.fields;
 }
@@ -101,8 +106,10 @@ Fields<ArtisticRow> ArtisticRow::fields() {
 LoadedRows<ArtisticRow> loadArtisticFile(const Path& file, const FileItems& items) {
     const Fields<ArtisticRow> columns = ArtisticRow::fields();
     LoadedRows rows(columns);
+    const Student s;
+    const IdColumn id{1, "student ID", static_cast<std::size_t>(fieldOf(s, &s.psid).width)};
     readDistrictFile<ArtisticRow>(
-        file, Separator::Tab, {{1, "student ID"}}, columns, {}, rows,
+        file, Separator::Tab, {id}, columns, {}, rows,
         [&](LoadedRow<ArtisticRow>& loaded) {
             ArtisticRow& row = loaded.record;
             if (beginsWithBlanks(row.sln, 5) || row.sln.beginsWith("LastName")) {

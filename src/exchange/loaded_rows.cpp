@@ -3,22 +3,63 @@
 #include "import/aptitude/importers.h"
 #include "import/importer.h"
 
+#include <cctype>
+
 namespace zarn {
 
-namespace {
-
-// A value with a blank at either end was padded by whatever wrote the file, as " GT-96 ". One with
-// blanks before it alone may mean them, as the strength "  None" does.
-bool isPadded(std::string_view cell) {
-    return cell.size() > 1 && cell.front() == ' ' && cell.back() == ' ';
+bool isZeroScore(std::string_view cell, const Column& field) {
+    const bool fits = bareCell(cell).size() <= static_cast<std::size_t>(field.width);
+    switch (field.kind.holds) {
+    case Holds::Percentile:
+    case Holds::AchievementScore:
+    case Holds::TaskScore:
+        return fits && isZero(cell);
+    case Holds::Gpa:
+        return fits && readGpa(cell).reason == noGpa;
+    default:
+        return false;
+    }
 }
 
-} // namespace
+std::size_t cellsHeld(const DelimitedLine& line) {
+    std::size_t held = line.cells.size();
+    while (held > 0 && bareCell(line.cells[held - 1]).empty()) {
+        --held;
+    }
+    return held;
+}
 
-std::string_view textIn(std::string_view cell, const Column& column) {
-    constexpr int widestCode = 4;
-    const bool isTrimmed = column.width <= widestCode || isPadded(cell);
-    return isTrimmed ? trimmed(cell) : cell;
+std::size_t firstCellBeyond(const DelimitedLine& line, std::size_t layout) {
+    std::size_t place = layout;
+    while (place < line.cells.size() && bareCell(line.cells[place]).empty()) {
+        ++place;
+    }
+    return place;
+}
+
+std::string cellsBeyondLayout(std::size_t held, std::size_t layout) {
+    return std::to_string(held) + " cells where the layout has " + std::to_string(layout);
+}
+
+std::string noRowThatReads(std::size_t line, std::string_view cell, std::size_t position,
+                           std::string_view reason, std::size_t layout, Separator separator) {
+    constexpr std::size_t shownCharacters = 30;
+    std::string problem = "has no row that can be read: line " + std::to_string(line) +
+                          " holds \"" + std::string(left(cell, shownCharacters)) + "\" in column " +
+                          std::to_string(position);
+    if (layout != 0) {
+        problem += ", but the layout has " + std::to_string(layout) +
+                   " columns, as where a column was inserted";
+        if (separator == Separator::Comma) {
+            problem += " or a comma in a value is not in quotes";
+        }
+        return problem + ".";
+    }
+    std::string why(reason);
+    if (!why.empty()) {
+        why.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(why.front())));
+    }
+    return problem + ", which is " + why + ".";
 }
 
 std::string fileTitledBy(const DelimitedLine& titles, std::string_view taskResultsItem) {

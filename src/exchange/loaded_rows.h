@@ -9,10 +9,10 @@
 #include "core/readers.h"
 #include "formats/input_file.h"
 #include "formats/text_reader.h"
+#include "records/field_reading.h"
 #include "ui/grid.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -26,46 +26,14 @@ struct FileItems {
     std::string taskResults; ///< reads the state's task results, which a file's titles may show
 };
 
-/// What a district file's cell is worth in a text column. Texts as short as codes and grades lose
-/// the blanks around them; longer texts keep theirs, unless they are padded at both ends.
-std::string_view textIn(std::string_view cell, const Column& column);
-
-/// The kind of value that a district file's column holds, where its field's type does not tell it.
-enum class CellKind {
-    ByType, ///< a number of digits alone (an ID), a date, or a text, by the field's type
-    Grade,
-    Score, ///< on the scale that `CellKinds::scaleOf` tells
-    Gpa,
-    Year,
-};
-
-/// The kinds of a district file's columns, beside its layout.
+/// What a district file's cells are read against, beside the fields that they fill.
 template <class Record>
-struct CellKinds {
-    std::vector<CellKind> ofColumn; ///< by the column's place; one beyond its end is `ByType`
-    /// The scale of a score's column, which may hang on the row's cells before it, as an
-    /// achievement score's hangs on its test. Needed where a column holds scores.
-    ScoreRange (*scaleOf)(const Record& row, const Field<Record>& column) = nullptr;
-
-    CellKind at(std::size_t place) const {
-        return place < ofColumn.size() ? ofColumn[place] : CellKind::ByType;
-    }
+struct RowGround {
+    ReadingGround ground; ///< the school list and the district; the test is the row's
+    /// The test that a row names before its achievement scores, on whose scale they are read.
+    /// Needed where the file holds achievement scores.
+    std::string (*testOf)(const Record& row) = nullptr;
 };
-
-/// The kinds of `columns`: `ByType` but for the members of `record` that `kinds` names.
-template <class Record>
-std::vector<CellKind> kindsOf(const Fields<Record>& columns, const Record& record,
-                              std::initializer_list<std::pair<const void*, CellKind>> kinds) {
-    std::vector<CellKind> of(columns.size(), CellKind::ByType);
-    for (std::size_t place = 0; place < columns.size(); ++place) {
-        for (const auto& [member, kind] : kinds) {
-            if (columns[place].is(record, member)) {
-                of[place] = kind;
-            }
-        }
-    }
-    return of;
-}
 
 /// Whether the cell holds a 0 and nothing else, blanks and quotes aside.
 inline bool isZero(std::string_view cell) {
@@ -73,71 +41,46 @@ inline bool isZero(std::string_view cell) {
     return !value.empty() && value.find_first_not_of('0') == std::string_view::npos;
 }
 
-/// Reads a cell into the field of `record` that the column at `place` of `columns` fills, by the
-/// reader of the kind of value that the column holds. Returns the reader's reason where it refuses
-/// the cell, which leaves the field as it was.
+/// Whether `cell` holds a score or a GPA of 0 that `field` may hold as it is written.
+bool isZeroScore(std::string_view cell, const Column& field);
+
+/// Reads a cell into `field` of `record` by what the field holds. Returns the reader's reason
+/// where it refuses the cell, which leaves the field as it was.
 template <class Record>
-std::string_view readCell(std::string_view cell, const Fields<Record>& columns,
-                          const CellKinds<Record>& kinds, std::size_t place, Record& record) {
-    const Field<Record>& column = columns[place];
-    const auto take = [&](const Reading<std::string>& read) {
-        if (!read.isRefused()) {
-            column.set(record, read.value ? std::string_view(*read.value) : std::string_view());
-        }
-        return read.reason;
-    };
-    switch (kinds.at(place)) {
-    case CellKind::Grade: {
-        const Reading<GradeValue> grade = readGrade(cell);
-        if (!grade.isRefused()) {
-            column.set(record, grade.value ? std::string_view(grade.value->text) : "");
-        }
-        return grade.reason;
+std::string_view readCell(std::string_view cell, const Field<Record>& field, Record& record,
+                          const RowGround<Record>& ground) {
+    // A district file carries what a record held, and a record may hold a score of 0, as imports
+    // once stored it, or a GPA of 0 for none: such a file reads back as it was written.
+    if (isZeroScore(cell, field)) {
+        field.set(record, bareCell(cell));
+        return {};
     }
-    case CellKind::Score:
-        // A district file carries what a record held, and a record may hold a score of 0, as
-        // imports once stored it, or a GPA of 0 for none: such a file reads back as it was written.
-        if (isZero(cell)) {
-            column.set(record, bareCell(cell));
-            return {};
-        }
-        return take(readScore(cell, kinds.scaleOf(record, column)));
-    case CellKind::Gpa:
-        if (readGpa(cell).reason == noGpa) {
-            column.set(record, bareCell(cell));
-            return {};
-        }
-        return take(readGpa(cell));
-    case CellKind::Year: {
-        const Reading<int> year = readYear(cell);
-        if (!year.isRefused()) {
-            column.set(record, std::int64_t{year.value.value_or(0)});
-        }
-        return year.reason;
+    if (field.kind.holds != Holds::AchievementScore || !ground.testOf) {
+        return readInto(field, record, cell, ground.ground);
     }
-    case CellKind::ByType:
-        break;
-    }
-    switch (column.type) {
-    case FieldType::Number:
-        if (const std::optional<std::int64_t> number = idIn(cell)) {
-            column.set(record, *number);
-            return {};
-        }
-        return notAnId;
-    case FieldType::Date:
-        if (const Reading<Date> date = readDate(cell); !date.isRefused()) {
-            column.set(record, date.value.value_or(Date()));
-            return {};
-        }
-        return notADate;
-    case FieldType::Text:
-    case FieldType::Logical:
-        break;
-    }
-    column.set(record, toValue(textIn(cell, column), column.type));
-    return {};
+    const std::string test = ground.testOf(record);
+    ReadingGround onItsScale = ground.ground;
+    onItsScale.test = test;
+    return readInto(field, record, cell, onItsScale);
 }
+
+/// The cells that a line holds, up to the last that is not empty: a spreadsheet may write empty
+/// cells beyond a file's last column.
+std::size_t cellsHeld(const DelimitedLine& line);
+
+/// Of a line that holds more cells than the `layout` columns of its layout: the place, from 0, of
+/// the first such cell that is not empty.
+std::size_t firstCellBeyond(const DelimitedLine& line, std::size_t layout);
+
+/// Why a line that holds more cells than its layout's columns is held back: a column was inserted,
+/// or a comma in a value is not in quotes, and every cell after it stands one place too far.
+std::string cellsBeyondLayout(std::size_t held, std::size_t layout);
+
+/// The problem of a district file none of whose rows can be read, told by the first that was held
+/// back: its `line`, the `cell` at `position`, from 1, and the reader's `reason`, or the `layout`
+/// columns beyond which the cell lies.
+std::string noRowThatReads(std::size_t line, std::string_view cell, std::size_t position,
+                           std::string_view reason, std::size_t layout, Separator separator);
 
 /// A row as a district file's line gave it.
 template <class Record>
@@ -147,18 +90,19 @@ struct LoadedRow {
     /// One bit for each field that the row leaves as it is stored, by the field's place from 0
     /// among the rows' fields: a cell that the line does not hold, or one that its reader refused.
     std::uint64_t withheld = 0;
-    /// A cell other than an ID was refused. A column deleted or inserted moves every cell after it
-    /// into the next field's place, where the reader of a grade, a date or a number catches it,
-    /// but not a reader of texts: so such a row withholds all of its fields, and only finds its
-    /// student.
+    /// A cell other than an ID was refused, or the line holds a cell beyond the layout's last
+    /// column. A column deleted or inserted moves every cell after it into the next field's
+    /// place, where the reader of that field may catch it, but not where it reads any text: so
+    /// such a row withholds all of its fields, and only finds its student.
     bool isHeldBack = false;
     std::string reason; ///< the readers' reasons for the cells that they refused
     const Fields<Record>* fields = nullptr; ///< whose places the bits of `withheld` follow
-    /// Of a row held back: the first cell other than an ID that a reader refused, as the file
-    /// wrote it, its column's position from 1, and the reader's reason.
+    /// Of a row held back: the first cell beyond the layout, or else the first cell other than an
+    /// ID that a reader refused, as the file wrote it, its column's position from 1, and why.
     std::string refusedCell;
     std::size_t refusedAt = 0;
-    std::string_view refusedWhy;
+    std::string refusedWhy;
+    std::size_t layoutColumns = 0; ///< of a row held back for a cell beyond them
 
     /// Whether the row holds a value to be stored of the field at `place` among `fields`.
     bool givesAt(std::size_t place) const { return (withheld >> place & 1) == 0; }
@@ -201,8 +145,8 @@ public:
         if (!row.isHeldBack) {
             ++rowsRead_;
         } else if (!firstHeldBack_) {
-            firstHeldBack_ = {row.line, row.refusedAt, row.refusedCell,
-                              std::string(row.refusedWhy)};
+            firstHeldBack_ = {row.line, row.refusedAt, row.refusedCell, row.refusedWhy,
+                              row.layoutColumns};
         }
         rows_.push_back(kept(row, row.reason));
     }
@@ -213,20 +157,13 @@ public:
     /// A file whose rows were each held back, or not read at all, stores nothing: refuses it,
     /// naming the first cell that held its row back, and why. A file without such a row is left
     /// to the readers of its IDs, which refuse it where it holds none.
-    void requireARowThatReads(const Path& file) const {
+    void requireARowThatReads(const Path& file, Separator separator) const {
         if (readsARow() || !firstHeldBack_) {
             return;
         }
         const HeldBack& first = *firstHeldBack_;
-        std::string why = first.reason;
-        if (!why.empty()) {
-            why.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(why.front())));
-        }
-        constexpr std::size_t shownCharacters = 30;
-        throw fileFailure(file, "has no row that can be read: line " + std::to_string(first.line) +
-                                    " holds \"" + std::string(left(first.cell, shownCharacters)) +
-                                    "\" in column " + std::to_string(first.position) +
-                                    ", which is " + why + ".");
+        throw fileFailure(file, noRowThatReads(first.line, first.cell, first.position, first.reason,
+                                               first.layoutColumns, separator));
     }
 
     Record operator[](std::size_t row) const { return decoded(rows_[row].values); }
@@ -307,6 +244,7 @@ private:
         std::size_t position; ///< of the column, from 1
         std::string cell;
         std::string reason;
+        std::size_t layoutColumns; ///< where the cell lies beyond them
     };
 
     Fields<Record> fields_;
@@ -325,10 +263,11 @@ std::string fileTitledBy(const DelimitedLine& titles, std::string_view taskResul
 /// The row that a line gives of `columns`, the cells of `ids` among them. A cell that the line does
 /// not hold is withheld, and so is an ID cell that holds no ID, whose row is read by its other ID.
 /// Of an unread row, whose IDs are not read, the IDs are left out. An ID cell kept in a text, which
-/// holds no ID, keeps the cell as the file wrote it, to be listed so.
+/// holds no ID, keeps the cell as the file wrote it, to be listed so. A line that holds a cell
+/// beyond the last of `columns` is held back, since its other cells may stand out of their places.
 template <class Record>
 LoadedRow<Record> rowOf(const DelimitedLine& line, const Fields<Record>& columns,
-                        const CellKinds<Record>& kinds, const std::vector<IdColumn>& ids,
+                        const RowGround<Record>& ground, const std::vector<IdColumn>& ids,
                         const IdCells& idCells, bool isUnread) {
     LoadedRow<Record> row{.line = line.number, .fields = &columns};
     const auto addReason = [&row](std::string_view reason) {
@@ -336,6 +275,21 @@ LoadedRow<Record> rowOf(const DelimitedLine& line, const Fields<Record>& columns
             row.reason.append(row.reason.empty() ? "" : "; ").append(reason);
         }
     };
+    const auto holdBack = [&row](std::size_t place, std::string_view cell, std::string_view why) {
+        if (!row.isHeldBack) {
+            row.isHeldBack = true;
+            row.refusedCell = bareCell(cell);
+            row.refusedAt = place + 1;
+            row.refusedWhy = why;
+        }
+    };
+    if (const std::size_t held = cellsHeld(line); held > columns.size() && !isUnread) {
+        const std::size_t beyond = firstCellBeyond(line, columns.size());
+        const std::string why = cellsBeyondLayout(held, columns.size());
+        holdBack(beyond, line.cells[beyond], why);
+        row.layoutColumns = columns.size();
+        addReason(why);
+    }
     for (std::size_t place = 0; place < columns.size(); ++place) {
         const std::uint64_t bit = std::uint64_t{1} << place;
         if (place >= line.cells.size()) {
@@ -345,7 +299,7 @@ LoadedRow<Record> rowOf(const DelimitedLine& line, const Fields<Record>& columns
         const auto id = std::ranges::find(ids, place + 1, &IdColumn::position);
         if (id != ids.end() && (isUnread || idCells.holdsNoId(id - ids.begin()))) {
             row.withheld |= bit;
-            if (columns[place].type == FieldType::Text && !idIn(line.cells[place])) {
+            if (columns[place].type == FieldType::Text && !idIn(line.cells[place], id->places)) {
                 columns[place].set(row.record, bareCell(line.cells[place]));
             }
             if (!isUnread) {
@@ -354,14 +308,11 @@ LoadedRow<Record> rowOf(const DelimitedLine& line, const Fields<Record>& columns
             continue;
         }
         if (const std::string_view reason =
-                readCell(line.cells[place], columns, kinds, place, row.record);
+                readCell(line.cells[place], columns[place], row.record, ground);
             !reason.empty()) {
             row.withheld |= bit;
-            if (!row.isHeldBack) {
-                row.isHeldBack = true;
-                row.refusedCell = bareCell(line.cells[place]);
-                row.refusedAt = place + 1;
-                row.refusedWhy = reason;
+            if (id == ids.end()) {
+                holdBack(place, line.cells[place], reason);
             }
             addReason(reason);
         }
@@ -372,14 +323,14 @@ LoadedRow<Record> rowOf(const DelimitedLine& line, const Fields<Record>& columns
     return row;
 }
 
-/// Reads a district file whose columns stand in their places, of the kinds `kinds`, and hands
+/// Reads a district file whose columns stand in their places, read against `ground`, and hands
 /// `visit` each row that is read. A line of headings is passed over. Each ID cell is judged on its
 /// own: a row whose ID cells hold no ID is kept apart in `rows`, with its reason; a file without a
 /// row that holds one is refused, naming the item that reads it where its titles tell, or where it
 /// is of the other form. So is a file whose rows that `visit` adds to `rows` are each held back.
 template <class Record>
 void readDistrictFile(const Path& file, Separator separator, const std::vector<IdColumn>& ids,
-                      const Fields<Record>& columns, const CellKinds<Record>& kinds,
+                      const Fields<Record>& columns, const RowGround<Record>& ground,
                       LoadedRows<Record>& rows,
                       const std::function<void(LoadedRow<Record>&)>& visit,
                       const FileItems& items = {}) {
@@ -393,18 +344,18 @@ void readDistrictFile(const Path& file, Separator separator, const std::vector<I
             }
             return;
         case IdCells::Kind::Read: {
-            LoadedRow<Record> row = rowOf(line, columns, kinds, ids, idCells, false);
+            LoadedRow<Record> row = rowOf(line, columns, ground, ids, idCells, false);
             visit(row);
             return;
         }
         case IdCells::Kind::Unread:
-            rows.addUnread(rowOf(line, columns, kinds, ids, idCells, true), notAnId);
+            rows.addUnread(rowOf(line, columns, ground, ids, idCells, true), notAnId);
             return;
         }
     };
     readDelimited(file, separator, read, OtherForm::Refused, items.otherForm);
     idCells.requireAnId(whatItIs);
-    rows.requireARowThatReads(file);
+    rows.requireARowThatReads(file, separator);
 }
 
 std::vector<GridColumn> gridColumns(const std::vector<Column>& columns);

@@ -1,6 +1,7 @@
 #include "exchange/roster_file.h"
 
 #include "formats/input_file.h"
+#include "records/student_fields.h"
 
 #include <optional>
 
@@ -50,7 +51,8 @@ std::vector<IdColumn> idColumns(const Fields<RosterRow>& columns) {
     for (std::size_t position = 1; position <= columns.size(); ++position) {
         const std::string& name = columns[position - 1].name;
         if (name == "psid" || name == "stateid") {
-            ids.push_back({position, name == "psid" ? "PowerSchool ID" : "State ID"});
+            ids.push_back({position, name == "psid" ? "PowerSchool ID" : "State ID",
+                           static_cast<std::size_t>(columns[position - 1].width)});
         }
     }
     return ids;
@@ -83,47 +85,49 @@ std::size_t positionOfLastName(const Fields<RosterRow>& columns) {
 
 } // namespace
 
+// Each column that fills a student's field is read as that field is, and the others by what they
+// hold, so that a column deleted or inserted before them is caught by the cells that it moves.
 Fields<RosterRow> RosterRow::fields() {
     const RosterRow r;
+    const Student s;
     FieldLister add(r);
     add("sstatus", r.sstatus);
-    add("sch_code", r.sch_code);
-    add("psid", r.psid);
-    add("stateid", r.stateid);
-    add("lname", r.lname);
-    add("fname", r.fname);
+    add("sch_code", r.sch_code, {Holds::SchoolNumber});
+    add("psid", r.psid, fieldOf(s, &s.psid));
+    add("stateid", r.stateid, fieldOf(s, &s.stateid));
+    add("lname", r.lname, fieldOf(s, &s.lname));
+    add("fname", r.fname, fieldOf(s, &s.fname));
     add("minit", r.minit);
-    add("gender", r.gender);
-    add("ec", r.ec);
-    add("grade", r.grade);
-    add("dob", r.dob);
-    add("phone", r.phone);
-    add("address", r.address);
-    add("city", r.city);
-    add("state", r.state);
-    add("zip", r.zip);
-    add("lunch", r.lunch);
-    add("nschcode", r.nschcode);
-    add("xln", r.xln);
-    add("guardians", r.guardians);
+    add("gender", r.gender, fieldOf(s, &s.gender));
+    add("ec", r.ec, fieldOf(s, &s.ec));
+    add("grade", r.grade, fieldOf(s, &s.grade));
+    add("dob", r.dob, fieldOf(s, &s.dob));
+    add("phone", r.phone, fieldOf(s, &s.phone));
+    add("address", r.address, fieldOf(s, &s.address));
+    add("city", r.city, fieldOf(s, &s.city));
+    add("state", r.state, fieldOf(s, &s.state));
+    add("zip", r.zip, fieldOf(s, &s.zip));
+    add("lunch", r.lunch, fieldOf(s, &s.lunch));
+    add("nschcode", r.nschcode, fieldOf(s, &s.nschcode));
+    add("xln", r.xln, {Holds::Suffix});
+    add("guardians", r.guardians, fieldOf(s, &s.guardians));
     add("guardians1", r.guardians1);
-    add("teacher", r.teacher);
-    add("email", r.email);
-    add("iep", r.iep);
-    add("lep", r.lep);
-    add("l_update", r.l_update);
+    add("teacher", r.teacher, fieldOf(s, &s.teacher));
+    add("email", r.email, fieldOf(s, &s.email));
+    add("iep", r.iep, fieldOf(s, &s.iep));
+    add("lep", r.lep, fieldOf(s, &s.lep));
+    add("l_update", r.l_update, fieldOf(s, &s.l_update));
     return add.fields;
 }
 
-Roster loadRoster(const Path& file, Separator form, Date dateOfData, const FileItems& items) {
+Roster loadRoster(const Path& file, Separator form, Date dateOfData, const ReadingGround& ground,
+                  const FileItems& items) {
     const Fields<RosterRow> columns = fileColumns(form);
     Fields<RosterRow> kept = columns;
-    const RosterRow r;
-    kept.emplace_back("l_update", r, r.l_update);
+    kept.push_back(RosterRow::fields().back()); // l_update
     Roster roster{form, LoadedRows(kept)};
     std::optional<std::pair<std::size_t, std::string>> misplaced; ///< the first such line
-    const CellKinds<RosterRow> kinds{kindsOf(columns, r, {{&r.grade, CellKind::Grade}})};
-    readDistrictFile<RosterRow>(file, form, idColumns(columns), columns, kinds, roster.rows,
+    readDistrictFile<RosterRow>(file, form, idColumns(columns), columns, {ground}, roster.rows,
                                 [&](LoadedRow<RosterRow>& loaded) {
                                     RosterRow& row = loaded.record;
                                     if (!isWanted(row, form)) {

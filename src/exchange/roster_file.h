@@ -10,8 +10,8 @@ namespace zarn {
 struct RosterRow {
     Text<2> sstatus;  ///< enrolment status; "0" is enrolled
     Text<3> sch_code; ///< the school's number alone
-    Number<18> psid;  ///< both IDs are wider than a student's, so that one too long can be told
-    Number<18> stateid;
+    PowerSchoolId psid;
+    StateId stateid;
     Text<30> lname;
     Text<25> fname;
     Text<1> minit; ///< middle initial
@@ -44,9 +44,11 @@ struct Roster {
     LoadedRows<RosterRow> rows; ///< in the file's order, of the form's columns and `l_update`
 };
 
-/// Reads and cleans a roster. Rows without any ID are dropped, a line of titles among them, and in
-/// the tab form also those who are not enrolled or have no last name. A refusal of the file names
-/// `items`: the other form's item where the file is a roster of that form.
-Roster loadRoster(const Path& file, Separator form, Date dateOfData, const FileItems& items = {});
+/// Reads and cleans a roster, its school numbers against the school list and the district of
+/// `ground`. Rows without any ID are dropped, a line of titles among them, and in the tab form also
+/// those who are not enrolled or have no last name. A refusal of the file names `items`: the other
+/// form's item where the file is a roster of that form.
+Roster loadRoster(const Path& file, Separator form, Date dateOfData, const ReadingGround& ground,
+                  const FileItems& items = {});
 
 } // namespace zarn

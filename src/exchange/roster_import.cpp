@@ -50,14 +50,6 @@ bool isApproved(Context& context, const Roster& roster) {
     return review(context, grid, lines);
 }
 
-std::string passedOverNotice(std::size_t rows) {
-    if (rows == 0) {
-        return {};
-    }
-    return (rows == 1 ? "1 row was" : std::to_string(rows) + " rows were") +
-           " passed over because the PowerSchool ID has more than 12 digits.";
-}
-
 // A student whom an unread row names is in the file, but was not updated: the move would take
 // them too.
 std::string unreadRowsNotice(const Path& file, std::vector<std::size_t> lines) {
@@ -87,14 +79,15 @@ void importRoster(Context& context, Separator form, const FileItems& items) {
     if (!file) {
         return;
     }
-    const Roster roster =
-        pleaseWait(context, [&] { return loadRoster(*file, form, dateOfData, items); });
+    const std::vector<School> schools = context.store.school.all();
+    const Roster roster = pleaseWait(context, [&] {
+        return loadRoster(*file, form, dateOfData, {schools, context.values.disnum}, items);
+    });
     if (!isApproved(context, roster)) {
         return;
     }
     std::vector<std::size_t> unread;
-    const std::string notice = passedOverNotice(pleaseWait(
-        context, [&] { return applyRoster(context.store, context.values, roster, &unread); }));
+    pleaseWait(context, [&] { applyRoster(context.store, context.values, roster, &unread); });
     if (roster.rows.empty()) {
         return;
     }
@@ -102,16 +95,14 @@ void importRoster(Context& context, Separator form, const FileItems& items) {
         unread.push_back(roster.rows.loadedUnread(i).line);
     }
     if (!unread.empty()) {
-        context.frame.say(std::string(trimmed(unreadRowsNotice(*file, unread) + " " + notice)));
+        context.frame.say(unreadRowsNotice(*file, unread));
         return;
     }
     try {
         offerMoveToLeftDistrict(context, dateOfData, "Y");
     } catch (const Failure& failure) {
-        const std::string outcome = "The roster was imported, but no student was moved. " + notice;
-        throw failure.withOutcome(std::string(trimmed(outcome)));
+        throw failure.withOutcome("The roster was imported, but no student was moved.");
     }
-    context.frame.say(notice); // any earlier, the prompt would cover half of it
 }
 
 } // namespace

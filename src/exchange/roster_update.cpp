@@ -18,7 +18,6 @@ struct Plan {
     std::map<RecordId, Match> students;
     std::map<std::int64_t, std::size_t> newcomers; ///< the first row of each new PowerSchool ID
     std::vector<bool> reached;                     ///< of each row: it found a student
-    std::size_t passedOver = 0;
 };
 
 /// The first student with each ID.
@@ -39,20 +38,15 @@ void matchByStateId(Plan& plan, const Store& store, const Roster& roster) {
     plan.reached.assign(roster.rows.size(), false);
     for (std::size_t i = 0; i < roster.rows.size(); ++i) {
         const LoadedRow<RosterRow> row = roster.rows.loaded(i);
-        const std::int64_t psid = row.record.psid;
         Match* match = find(finder, row.record.stateid);
         if (match) {
             match->foundBy = Key::StateId;
             match->rows.push_back(i);
             plan.reached[i] = true;
-        }
-        if (!row.gives(row.record.psid)) {
-            continue; // the student keeps the PowerSchool ID that the row does not give
-        }
-        if (!PowerSchoolId::fits(psid)) {
-            plan.passedOver += match ? 0 : 1;
-        } else if (match) {
-            match->psid = PowerSchoolId(psid);
+            // The student keeps the PowerSchool ID that the row does not give.
+            if (row.gives(row.record.psid)) {
+                match->psid = row.record.psid;
+            }
         }
     }
 }
@@ -65,7 +59,7 @@ void matchByPowerSchoolId(Plan& plan, const Roster& roster) {
     for (std::size_t i = 0; i < roster.rows.size(); ++i) {
         const LoadedRow<RosterRow> row = roster.rows.loaded(i);
         const std::int64_t psid = row.record.psid;
-        if (psid == 0 || !PowerSchoolId::fits(psid)) {
+        if (psid == 0) {
             continue;
         }
         if (Match* match = find(finder, psid); !match) {
@@ -102,14 +96,6 @@ std::string joined(std::string_view first, std::string_view second) {
     return std::string(trimmed(first)).append(" ").append(trimmed(second));
 }
 
-// An ID that is too long leaves the student's own as it was.
-template <int Digits>
-void takeId(Number<Digits>& id, std::int64_t fromFile) {
-    if (Number<Digits>::fits(fromFile)) {
-        id = fromFile;
-    }
-}
-
 // II, III, IV, V, Jr and Sr
 bool isGenerational(std::string_view suffix) {
     return suffix.find_first_of("IJSV") == 0;
@@ -143,10 +129,10 @@ void takeRow(Student& student, const LoadedRow<RosterRow>& loaded, Separator for
     const bool isNew = reached == Reached::AsNew;
     const auto gives = [&](const auto&... cells) { return isNew || (loaded.gives(cells) && ...); };
     if (gives(row.psid)) {
-        takeId(student.psid, row.psid);
+        student.psid = row.psid;
     }
     if (gives(row.stateid)) {
-        takeId(student.stateid, row.stateid);
+        student.stateid = row.stateid;
     }
     // The suffix is joined where the row's State ID finds the student, or will find them when the
     // roster is read again, having given it to them, so that a roster read twice gives the same
@@ -214,11 +200,11 @@ void update(Student& student, const Match& match, const Roster& roster,
 
 } // namespace
 
-std::size_t applyRoster(Store& store, const ProgramValues& values, const Roster& roster,
-                        std::vector<std::size_t>* unreached) {
+void applyRoster(Store& store, const ProgramValues& values, const Roster& roster,
+                 std::vector<std::size_t>* unreached) {
     if (roster.rows.empty()) {
         store.gtdata.changeAll([](Student& student) { student.check1 = true; });
-        return 0;
+        return;
     }
     Plan plan;
     store.gtdata.rebuildOrders([&] {
@@ -238,7 +224,6 @@ std::size_t applyRoster(Store& store, const ProgramValues& values, const Roster&
     if (unreached) {
         *unreached = linesUnreached(plan, roster);
     }
-    return plan.passedOver;
 }
 
 } // namespace zarn

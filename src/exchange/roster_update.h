@@ -14,10 +14,9 @@
 namespace zarn {
 
 /// Updates and adds the roster's students and runs ReIndex, in one transaction. An empty roster
-/// only sets the marks `check1`. Returns how many rows reached no student because their
-/// PowerSchool ID is too long to be stored. `unreached`, where given, receives the file's lines of
-/// the rows that reached no student because a cell of theirs could not be read.
-std::size_t applyRoster(Store& store, const ProgramValues& values, const Roster& roster,
-                        std::vector<std::size_t>* unreached = nullptr);
+/// only sets the marks `check1`. `unreached`, where given, receives the file's lines of the rows
+/// that reached no student because a cell of theirs could not be read.
+void applyRoster(Store& store, const ProgramValues& values, const Roster& roster,
+                 std::vector<std::size_t>* unreached = nullptr);
 
 } // namespace zarn

@@ -2,7 +2,7 @@
 
 #include "core/code_page.h"
 #include "exchange/export_layouts.h"
-#include "records/reporting_year.h"
+#include "records/student_fields.h"
 #include "status/reindex.h"
 
 namespace zarn {
@@ -31,8 +31,8 @@ std::int64_t idOf(const Student& row, Key key) {
     return key == Key::StateId ? std::int64_t{row.stateid} : std::int64_t{row.psid};
 }
 
-// The AP file's second column. A course code padded with blanks is read without them, as the
-// district files' other texts are.
+// The AP file's second column, which is not kept. A course code padded with blanks is read without
+// them, as the district files' other texts are.
 const Column courseColumn{"course", FieldType::Text, 8};
 
 // The seventh place of a course code tells its level.
@@ -40,16 +40,12 @@ bool isApCourse(std::string_view course) {
     return !course.starts_with('0') && upper(padded(course, 7)).ends_with('A');
 }
 
-// The achievement scores are on the scale of the test that the row names before them; the aptitude
-// scores are percentiles, and the task's are its points.
-ScoreRange brannockScale(const Student& row, const StudentField& column) {
-    if (column.is(row, &row.dcv) || column.is(row, &row.dcnv)) {
-        return taskScoreRange;
-    }
-    const bool isAchievement = column.is(row, &row.dber) || column.is(row, &row.dbm);
-    return isAchievement && AchievementResult{.name = row.dbname}.isStateTest()
-               ? reporting_year::stateTestScale
-               : percentileRange;
+// The file gives the source of a referral by its first letter, which `takeReferral` spells out, so
+// its column is read as a text of the field's width.
+StudentField sourceLetter(const Student& s) {
+    StudentField letter = fieldOf(s, &s.refpmr);
+    letter.kind = {};
+    return letter;
 }
 
 } // namespace
@@ -63,12 +59,12 @@ SpecialFile referralFile() {
     show("Grade", s.grade);
     show("T,A,P,S", s.refpmr);
     show("Who Nominated", s.refnam);
-    StudentFields columns =
-        fieldsOf(s, s.psid, s.fname, s.lname, s.grade, s.school, s.refpmr, s.refnam);
+    StudentFields columns = fieldsOf(s, s.psid, s.fname, s.lname, s.grade, s.school);
+    columns.push_back(sourceLetter(s));
+    columns.push_back(fieldOf(s, &s.refnam));
     return {
         .title = "View Academic Referral Data - Check Data Alignment - Press ESC or Ctrl+W to exit",
         .columns = columns,
-        .kinds = {kindsOf(columns, s, {{&s.grade, CellKind::Grade}})},
         .shown = show.fields,
         .take = takeReferral,
         .asksForDate = true,
@@ -83,11 +79,9 @@ SpecialFile wildCardFile() {
     show("First Name", s.fname);
     show("Grade", s.grade);
     show("WildCard", s.gtflag);
-    StudentFields columns = fieldsOf(s, s.psid, s.lname, s.fname, s.grade, s.gtflag);
     return {
         .title = "Mass Import WildCard - Check Data Alignment - Press ESC or Ctrl+W to exit",
-        .columns = columns,
-        .kinds = {kindsOf(columns, s, {{&s.grade, CellKind::Grade}})},
+        .columns = fieldsOf(s, s.psid, s.lname, s.fname, s.grade, s.gtflag),
         .shown = show.fields,
         .take =
             [](Student& student, const LoadedRow<Student>& row, const ProgramValues&) {
@@ -108,28 +102,13 @@ SpecialFile brannockFile() {
     show("Dim C", s.dcname);
     StudentFields columns = brannockLayout().fields;
     columns.push_back(fieldOf(s, &s.dbe));
-    const CellKind grade = CellKind::Grade;
-    const CellKind score = CellKind::Score;
     return {
         .title = "Check Data Alignment - Press ESC or Ctrl+W to exit",
         .separator = Separator::Comma,
         .key = Key::StateId,
         .columns = columns,
-        .kinds = {kindsOf(columns, s,
-                          {{&s.aform, CellKind::Year},
-                           {&s.datot, score},
-                           {&s.dav, score},
-                           {&s.danv, score},
-                           {&s.daq, score},
-                           {&s.dag, grade},
-                           {&s.dber, score},
-                           {&s.dbm, score},
-                           {&s.dbg, grade},
-                           {&s.dcgpa, CellKind::Gpa},
-                           {&s.dcv, score},
-                           {&s.dcnv, score},
-                           {&s.dcg, grade}}),
-                  brannockScale},
+        // The achievement scores are on the scale of the test that the row names before them.
+        .testOf = [](const Student& row) { return row.dbname.str(); },
         .shown = show.fields,
         .take =
             [columns](Student& student, const LoadedRow<Student>& row, const ProgramValues&) {
@@ -148,9 +127,10 @@ SpecialFile brannockFile() {
 LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file,
                                     const FileItems& items) {
     LoadedRows rows(kind.columns);
-    const IdColumn id{1, kind.key == Key::StateId ? "State ID" : "PowerSchool ID"};
+    const IdColumn id{1, kind.key == Key::StateId ? "State ID" : "PowerSchool ID",
+                      static_cast<std::size_t>(kind.columns.front().width)};
     readDistrictFile<Student>(
-        file, kind.separator, {id}, kind.columns, kind.kinds, rows,
+        file, kind.separator, {id}, kind.columns, {.testOf = kind.testOf}, rows,
         [&](const LoadedRow<Student>& row) {
             if (idOf(row.record, kind.key) != 0) {
                 rows.add(row);
@@ -182,30 +162,57 @@ void applySpecialFile(Store& store, const ProgramValues& values, const SpecialFi
     });
 }
 
-std::size_t applyApCourses(Store& store, const Path& file) {
+ApRowsPassedOver applyApCourses(Store& store, const Path& file) {
     const auto stopServing = [](Student& student) {
         if (student.isGifted()) {
             student.gtserve = "No-APStudent";
         }
     };
-    IdCells ids(file, Separator::Tab, {{1, "PowerSchool ID"}});
-    std::size_t unread = 0;
+    const Student s;
+    const StudentField& psid = fieldOf(s, &s.psid);
+    IdCells ids(file, Separator::Tab,
+                {{1, "PowerSchool ID", static_cast<std::size_t>(psid.width)}});
+    const std::size_t layout = 2;
+    ApRowsPassedOver passedOver;
+    bool readsARow = false;
+    std::string firstBeyond; // the cell
+    std::size_t firstBeyondAt = 0;
     store.transaction([&] {
-        unread = 0;
+        passedOver = {};
         readDelimited(file, Separator::Tab, [&](const DelimitedLine& line) {
             const IdCells::Kind kind = ids.kindOf(line);
-            unread += kind == IdCells::Kind::Unread ? 1 : 0;
-            if (kind != IdCells::Kind::Read || !isApCourse(textIn(line.cell(2), courseColumn))) {
+            if (kind == IdCells::Kind::Unread) {
+                ++passedOver.withoutId;
+            }
+            if (kind != IdCells::Kind::Read) {
                 return;
             }
-            if (const auto id =
-                    store.gtdata.find(Key::PowerSchoolId, idIn(line.cell(1)).value_or(0))) {
+            if (const std::size_t held = cellsHeld(line); held > layout) {
+                if (passedOver.beyondLayout++ == 0) {
+                    passedOver.firstLine = line.number;
+                    passedOver.firstReason = cellsBeyondLayout(held, layout);
+                    firstBeyondAt = firstCellBeyond(line, layout);
+                    firstBeyond = bareCell(line.cells[firstBeyondAt]);
+                }
+                return;
+            }
+            readsARow = true;
+            const Reading<std::string> course = readValue(courseColumn, line.cell(2));
+            if (!course.value || !isApCourse(*course.value)) {
+                return;
+            }
+            const auto cellId = idIn(line.cell(1), static_cast<std::size_t>(psid.width));
+            if (const auto id = store.gtdata.find(Key::PowerSchoolId, cellId.value_or(0))) {
                 store.gtdata.change(*id, stopServing);
             }
         });
         ids.requireAnId();
+        if (!readsARow && passedOver.beyondLayout != 0) {
+            throw fileFailure(file, noRowThatReads(passedOver.firstLine, firstBeyond,
+                                                   firstBeyondAt + 1, {}, layout, Separator::Tab));
+        }
     });
-    return unread;
+    return passedOver;
 }
 
 } // namespace zarn

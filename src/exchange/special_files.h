@@ -15,8 +15,9 @@ struct SpecialFile {
     std::string title; ///< of the review
     Separator separator = Separator::Tab;
     Key key = Key::PowerSchoolId;
-    StudentFields columns; ///< the ID first
-    CellKinds<Student> kinds;
+    StudentFields columns; ///< the ID first, each read as its field is
+    /// The test that a row names before its achievement scores, where it has such scores.
+    std::string (*testOf)(const Student& row) = nullptr;
     StudentFields shown; ///< in the review, named by their headings
     std::function<void(Student& student, const LoadedRow<Student>& row,
                        const ProgramValues& values)>
@@ -39,8 +40,19 @@ LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file,
 void applySpecialFile(Store& store, const ProgramValues& values, const SpecialFile& kind,
                       const LoadedRows<Student>& rows);
 
+/// The rows of an AP file that were passed over.
+struct ApRowsPassedOver {
+    std::size_t withoutId = 0; ///< whose ID cell holds no ID
+    /// Held more cells than the file's two columns, as where a column was inserted before the
+    /// course: the first such line, and its reason.
+    std::size_t beyondLayout = 0;
+    std::size_t firstLine = 0;
+    std::string firstReason;
+};
+
 /// Marks each gifted student whom the file lists with an AP course "No-APStudent". A row whose ID
-/// is not read is passed over; their number is returned.
-std::size_t applyApCourses(Store& store, const Path& file);
+/// is not read, or which holds a cell beyond the course, is passed over and counted. A file in
+/// which every row holds such a cell is refused.
+ApRowsPassedOver applyApCourses(Store& store, const Path& file);
 
 } // namespace zarn

@@ -28,15 +28,35 @@ void importSpecialFile(Context& context, const SpecialFile& kind, const FileItem
     }
 }
 
+std::string rowsWere(std::size_t rows) {
+    return rows == 1 ? "1 row was" : std::to_string(rows) + " rows were";
+}
+
+// The import has no review, so the line under the menu counts the rows that it passed over.
+std::string apNotice(const ApRowsPassedOver& passedOver) {
+    std::string notice;
+    if (passedOver.withoutId != 0) {
+        notice = rowsWere(passedOver.withoutId) +
+                 " passed over because the PowerSchool ID cell holds no ID.";
+    }
+    if (passedOver.beyondLayout != 0) {
+        const bool isOne = passedOver.beyondLayout == 1;
+        notice += (notice.empty() ? "" : " ") + rowsWere(passedOver.beyondLayout) +
+                  " passed over because " + (isOne ? "it holds" : "they hold") +
+                  " more cells than the file's two columns (line " +
+                  std::to_string(passedOver.firstLine) + ": " + passedOver.firstReason + ").";
+    }
+    return notice;
+}
+
 } // namespace
 
 void apstatusps(Context& context) {
     if (const std::optional<Path> file = chooseFileToOpen(context)) {
-        const std::size_t unread =
+        const ApRowsPassedOver passedOver =
             pleaseWait(context, [&] { return applyApCourses(context.store, *file); });
-        if (unread != 0) {
-            context.frame.say((unread == 1 ? "1 row was" : std::to_string(unread) + " rows were") +
-                              " passed over because the PowerSchool ID cell holds no ID.");
+        if (const std::string notice = apNotice(passedOver); !notice.empty()) {
+            context.frame.say(notice);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/failure.h"
 #include "core/path.h"
+#include "core/readers.h"
 
 #include <functional>
 #include <optional>
@@ -51,11 +52,13 @@ std::size_t cellsOfFirstRow(const Path& file, Separator separator);
 /// A column of student IDs in a delimited file whose columns stand in their places.
 struct IdColumn {
     std::size_t position;
-    std::string_view name; ///< as a refusal names it, such as "State ID"
+    std::string_view name;             ///< as a refusal names it, such as "State ID"
+    std::size_t places = widestNumber; ///< of the field that the ID is read into
 };
 
 /// Tells the lines of such a file by their ID cells, and refuses a file that holds no ID. A cell
-/// holds an ID when it holds digits alone, blanks and the quotes around them aside. Anything else,
+/// holds an ID when it holds digits alone, blanks and the quotes around them aside, no more of
+/// them than its field has places. Anything else,
 /// such as a whole line that has other separators, or a name where the ID belongs, holds no ID.
 /// A row whose ID cells hold none is unread: it finds no student and is shown with `notAnId` as
 /// its reason.

@@ -94,21 +94,27 @@ TEST_F(ArtisticImport, ReadsEachCellByItsKindAndListsARowHeldBack) {
     referredOnly.referrer = "Ma";
     const std::tuple<std::string, ArtisticArea, std::string> cases[] = {
         {"1\tLee\tAnn\t05-Sep-25\tTeacher\tYu\tOctober 6, 2025\t1\t2\t3\t2025-10-20\tc\n",
-         rewritten, "No ID Match"},
-        {"1\tLee\tAnn\t9/8/2025\tParent\tMa\n", referredOnly, "No ID Match"},
-        {"1\tLee\tAnn\tTBD\tTeacher\tYu\t10/6/2025\t1\t2\t3\t10/20/2025\tc\n", old,
-         "No ID Match,Not a date"},
+         rewritten, ""},
+        {"1\tLee\tAnn\t9/8/2025\tParent\tMa\n", referredOnly, ""},
+        {"1\tLee\tAnn\t9/5/2025\tteacher\tYu\t10/6/2025\t1\t2\t3\t10/20/2025\tc\t\n", rewritten,
+         ""},
+        {"1\tLee\tAnn\tTBD\tTeacher\tYu\t10/6/2025\t1\t2\t3\t10/20/2025\tc\n", old, "Not a date"},
+        {"1\tLee\tAnn\t9/5/2025\tGuidance\tYu\t10/6/2025\t1\t2\t3\t10/20/2025\tc\n", old,
+         "Not a code of Referred By"},
+        {"1\tLee\tAnn\t9/5/2025\tTeacher\tYu\t10/6/2025\t1\t2\t3\t10/20/2025\tNotes\tc\n", old,
+         "13 cells where the layout has 12"},
     };
     for (const auto& [text, area, reason] : cases) {
         store.gtdata.change(id, [&](Student& student) { student.arts[Music] = old; });
-        applyArtisticFile(store, Music,
-                          loadArtisticFile(folder.write("music.txt", text + "2\tKim\tBo\n")));
+        const LoadedRows rows = loadArtisticFile(folder.write("music.txt", text + "2\tKim\tBo\n"));
+        applyArtisticFile(store, Music, rows);
         EXPECT_EQ(fetch(id).arts[Music], area) << text;
-        Row reasons;
+        EXPECT_EQ(rows.loaded(0).reason, reason) << text;
+        Row listed;
         for (const NotFound& row : store.notfnd.all()) {
-            reasons.push_back(row.nfreason.str());
+            listed.push_back(row.name2.str());
         }
-        EXPECT_EQ(join(reasons, ","), reason) << text;
+        EXPECT_EQ(join(listed, ","), reason.empty() ? "Bo" : "Bo,Ann") << text;
     }
 }
 
@@ -128,6 +134,25 @@ TEST_F(ArtisticImport, AFileWithoutARowThatReadsIsRefused) {
         });
     EXPECT_THAT(everyone(), ElementsAre(student));
     EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.name1 = "Earlier"}));
+
+    // A column of notes inserted before the status, which would have made each student Ineligible.
+    std::string notes;
+    for (const std::string& line :
+         split(contentsOf(projectFile("examples/artistic-music.txt")), '\n')) {
+        if (Row cells = split(line, '\t'); cells.size() > 1) {
+            cells.insert(cells.end() - 1, "Notes");
+            notes += join(cells, "\t") + "\n";
+        }
+    }
+    run([](Context& context) { artimport(context, {}); },
+        [&](User& user) {
+            user.press("3");
+            user.chooseFile(folder.write("music.txt", notes));
+            EXPECT_EQ(user.line(), "music.txt has no row that can be read: line 2 holds \"C\" in "
+                                   "column 13, but the layout has 12 columns, as where a column "
+                                   "was inserted. Nothing was changed.");
+        });
+    EXPECT_THAT(everyone(), ElementsAre(student));
 }
 
 TEST_F(ArtisticImport, CopiesOnlyTheDatedGroupsOfABackup) {

@@ -5,12 +5,15 @@
 #include "exchange/special_imports.h"
 #include "support/screen_fixture.h"
 
+#include <regex>
+
 namespace zarn {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 // The imports as a menu starts them, but that a refusal names no other item.
 void tabRoster(Context& context) {
@@ -31,8 +34,13 @@ std::string line(const std::string& psid, const std::string& stateid, const std:
 
 class RosterImport : public ScreenTest {
 protected:
-    std::size_t import(const std::string& text, Separator form = Separator::Tab) {
-        return applyRoster(store, values, loadRoster(folder.write("r.txt", text), form, today));
+    Roster load(const std::string& text, Separator form = Separator::Tab) {
+        return loadRoster(folder.write("r.txt", text), form, today,
+                          {store.school.all(), values.disnum});
+    }
+
+    void import(const std::string& text, Separator form = Separator::Tab) {
+        applyRoster(store, values, load(text, form));
     }
 
     /// "psid stateid lname check1" of everyone, in record order.
@@ -58,7 +66,7 @@ TEST_F(RosterImport, EachFormFillsItsOwnFields) {
     expected.refnam = "Kept";
     expected.id = add(expected);
     import("0\t 20\t1001\t7000000001\tLee\t Ann \tB\tF\tC\tpk\t9/3/2021\t555-0101\t1 Elm\tMillbrook"
-           "\tSC\t02901\tP\t030\tJr\t Mae Lee \tRoy Lee\tYu\tlee@example.org\tY\tN\n");
+           "\tSC\t02901\tP\t020\tJr\t Mae Lee \tRoy Lee\tYu\tlee@example.org\tY\tN\n");
     Student now = fetch(expected.id);
     const auto demographics = [](const Student& s) {
         Row texts;
@@ -84,14 +92,14 @@ TEST_F(RosterImport, EachFormFillsItsOwnFields) {
 TEST_F(RosterImport, CleansTheRows) {
     const std::string text = "Status\tSchool\tPS\tState\tLast\n2\t10\t1\t1\tWithdrawn\n" +
                              line("", "0", "NoId") + line("2", "2", "    Blank") +
-                             line("3", "", "A", "", "5") + line("", "4", "B", "", "05 ") +
-                             line("5", "5", "C", "", "") + line("6", "6", "D", "", "123");
-    const Roster roster = loadRoster(folder.write("r.txt", text), Separator::Tab, today);
+                             line("3", "", "A", "", "10") + line("", "4", "B", "", "020 ") +
+                             line("5", "5", "C", "", "") + line("6", "6", "D", "", "12-34-010");
+    const Roster roster = load(text);
     Row schools;
     for (std::size_t i = 0; i < roster.rows.size(); ++i) {
         schools.push_back(roster.rows[i].sch_code.str());
     }
-    EXPECT_THAT(schools, ElementsAre("005", "005", "000", "123"));
+    EXPECT_THAT(schools, ElementsAre("010", "020", "000", "010"));
 }
 
 TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
@@ -101,7 +109,6 @@ TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
         std::vector<std::pair<int, int>> students; ///< psid, stateid
         std::string file;
         Row after;
-        std::size_t passedOver = 0;
     } cases[] = {
         {"the other ID is taken over, 0 included",
          {{1, 11}, {2, 22}, {3, 33}},
@@ -125,12 +132,11 @@ TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
          {{1, 11}},
          line("1", "", "A") + line("2", "", "B") + line("2", "11", "C"),
          {"2 11 C F", "1 0 A F"}},
-        {"an ID that is too long is not stored and adds nobody; one longer than any is no ID",
+        {"an ID too wide for its field is none: the student keeps his, and it adds nobody",
          {{1, 11}, {2, 22}},
          line(tooLong, "11", "A") + line("2", "10000000000", "B") + line(tooLong, "55", "C") +
              line(tooLong + tooLong, "", "D") + line("999999999999", "10000000000", "E"),
-         {"1 11 A F", "2 22 B T", "999999999999 0 E F"},
-         1},
+         {"1 11 A F", "2 22 B T", "999999999999 0 E F"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -139,7 +145,7 @@ TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
                 add({.psid = psid, .stateid = stateid, .lname = "Old"});
             }
         });
-        EXPECT_EQ(import(each.file), each.passedOver);
+        import(each.file);
         EXPECT_EQ(roll(), each.after);
     }
 }
@@ -185,122 +191,179 @@ TEST_F(RosterImport, ARosterWithoutASuffixColumnLeavesTheStoredSuffix) {
     EXPECT_THAT(roll(), ElementsAre("1 11 Vance III F", "2 22 Leeds F", "3 33 Ng III F"));
 }
 
-// Each cell is read by the reader of its kind. One that holds no ID, beside the ID that finds the
-// student, leaves that ID as it is stored; a cell that a line does not hold leaves its field; and
-// a grade or a date that can't be read, as a shifted column gives them, holds its whole row back.
+// Each cell is read as the student's field that it fills. One that holds no ID, beside the ID that
+// finds the student, leaves that ID as it is stored; a cell that a line does not hold leaves its
+// field; and any other that can't be read, as a shifted column gives them, holds its whole row
+// back. So does a cell beyond the layout's last column.
 TEST_F(RosterImport, EachCellIsReadByItsKindAndWhatCannotBeReadIsNotStored) {
     const Student old{.psid = 1001,
                       .stateid = 7000000001,
                       .lname = "Old",
                       .grade = "4",
+                      .sch_code = "12-34-020",
                       .teacher = "Tea",
                       .dob = {2014, 6, 6},
                       .iep = "Y",
                       .phone = "555-0000",
                       .email = "old@example.org"};
-    // A tab line of 25 cells, or of its first `cells`, with the four cells of the cases.
-    const auto fullLine = [](const std::string& psid, const std::string& stateid,
-                             const std::string& grade, const std::string& dob,
+    // A tab line of 25 cells, or of its first `cells`, with the cells of a case in their places,
+    // counted from 0.
+    const auto fullLine = [](const std::vector<std::pair<std::size_t, std::string>>& changes,
                              std::size_t cells = 25) {
-        Row row = split("0,010,,,Lee,Ann,B,F,W,,,555-0101,1 Elm,Millbrook,SC,02901,N,,,Mae Lee,"
-                        "Roy Lee,Yu,lee@example.org,N,N",
+        Row row = split("0,010,1001,7000000001,Lee,Ann,B,F,W,5,01/02/2015,555-0101,1 Elm,Millbrook,"
+                        "SC,02901,N,020,,Mae Lee,Roy Lee,Yu,lee@example.org,N,N",
                         ',');
-        row[2] = psid;
-        row[3] = stateid;
-        row[9] = grade;
-        row[10] = dob;
         row.resize(cells);
+        for (const auto& [place, cell] : changes) {
+            row.resize(std::max(row.size(), place + 1));
+            row[place] = cell;
+        }
         return join(row, "\t") + "\r\n";
     };
-    const std::string psid = "1001";
-    const std::string stateid = "7000000001";
-    const std::string date = "01/02/2015";
-    const std::string taken = "Lee|5|01/02/2015|555-0101|Yu|lee@example.org|N|03/15/2026";
-    const std::string kept = "Old|4|06/06/2014|555-0000|Tea|old@example.org|Y|03/15/2026";
+    constexpr std::size_t psid = 2;
+    constexpr std::size_t stateid = 3;
+    constexpr std::size_t grade = 9;
+    constexpr std::size_t dob = 10;
+    const std::string ids = "1001 7000000001 ";
+    const std::string taken = "Lee|5|12-34-010|01/02/2015|555-0101|Yu|lee@example.org|N|03/15/2026";
+    const std::string kept = "Old|4|12-34-020|06/06/2014|555-0000|Tea|old@example.org|Y|03/15/2026";
     const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"the whole row", fullLine(psid, stateid, "5", date), "1001 7000000001 " + taken + " |"},
-        {"a State ID that holds no ID", fullLine(psid, "Pending", "5", date),
-         "1001 7000000001 " + taken + " |Not an ID"},
-        {"an empty State ID", fullLine(psid, "", "5", date), "1001 0 " + taken + " |"},
-        {"a PowerSchool ID that a spreadsheet rewrote", fullLine("1.002E+03", stateid, "5", date),
-         "1001 7000000001 " + taken + " |Not an ID"},
-        {"an empty PowerSchool ID", fullLine("", stateid, "5", date),
-         "0 7000000001 " + taken + " |"},
-        {"grades as people write them", fullLine(psid, stateid, "Gr 5", date),
-         "1001 7000000001 " + taken + " |"},
-        {"a grade with its ordinal", fullLine(psid, stateid, "5th", date),
-         "1001 7000000001 " + taken + " |"},
-        {"a birth date as a spreadsheet rewrites it", fullLine(psid, stateid, "5", "02-Jan-15"),
-         "1001 7000000001 " + taken + " |"},
-        {"a line that ends at the second guardian", fullLine(psid, stateid, "5", date, 21),
-         "1001 7000000001 Lee|5|01/02/2015|555-0101|Tea|old@example.org|Y|03/15/2026 |"},
-        {"a grade that is none", fullLine(psid, stateid, "Ungraded", date),
-         "1001 7000000001 " + kept + " |Not a grade"},
-        {"a birth date that is none", fullLine(psid, stateid, "5", "5"),
-         "1001 7000000001 " + kept + " |Not a date"},
-        {"both, and an ID", fullLine("1.002E+03", stateid, "W", "5"),
-         "1001 7000000001 " + kept + " |Not an ID; Not a grade; Not a date"},
+        {"the whole row", fullLine({}), ids + taken + " |"},
+        {"a State ID that holds no ID", fullLine({{stateid, "Pending"}}),
+         ids + taken + " |Not an ID"},
+        {"an empty State ID", fullLine({{stateid, ""}}), "1001 0 " + taken + " |"},
+        {"a State ID too wide for its field", fullLine({{stateid, "70000000011"}}),
+         ids + taken + " |Not an ID"},
+        {"a PowerSchool ID that a spreadsheet rewrote", fullLine({{psid, "1.002E+03"}}),
+         ids + taken + " |Not an ID"},
+        {"a PowerSchool ID too wide for its field", fullLine({{psid, "1000000000001"}}),
+         ids + taken + " |Not an ID"},
+        {"a PowerSchool ID written with a point", fullLine({{psid, "1001.0"}}), ids + taken + " |"},
+        {"an empty PowerSchool ID", fullLine({{psid, ""}}), "0 7000000001 " + taken + " |"},
+        {"grades as people write them", fullLine({{grade, "Gr 5"}}), ids + taken + " |"},
+        {"a grade with its ordinal", fullLine({{grade, "5th"}}), ids + taken + " |"},
+        {"a school written whole", fullLine({{1, "12-34-010"}}), ids + taken + " |"},
+        {"a birth date as a spreadsheet rewrites it", fullLine({{dob, "02-Jan-15"}}),
+         ids + taken + " |"},
+        {"empty cells after the last column", fullLine({{26, " "}}), ids + taken + " |"},
+        {"a line that ends at the second guardian", fullLine({}, 21),
+         ids + "Lee|5|12-34-010|01/02/2015|555-0101|Tea|old@example.org|Y|03/15/2026 |"},
+        {"a grade that is none", fullLine({{grade, "Ungraded"}}), ids + kept + " |Not a grade"},
+        {"a birth date that is none", fullLine({{dob, "5"}}), ids + kept + " |Not a date"},
+        {"a school that is not on the list", fullLine({{1, "030"}}),
+         ids + kept + " |Not a school of the district"},
+        {"a next school that is not on the list", fullLine({{17, "030"}}),
+         ids + kept + " |Not a school of the district"},
+        {"a name where the suffix stands", fullLine({{18, "Mae Lee"}}),
+         ids + kept + " |Not a suffix"},
+        {"an address where the state stands", fullLine({{13, "1 Elm"}, {14, "Millbrook"}}),
+         ids + kept + " |Not a state"},
+        {"a cell beyond the last column", fullLine({{25, "N"}}),
+         ids + kept + " |26 cells where the layout has 25"},
+        {"both, and an ID", fullLine({{psid, "1.002E+03"}, {grade, "W"}, {dob, "5"}}),
+         ids + kept + " |Not an ID; Not a grade; Not a date"},
     };
     // Another student's row, for a State ID column that holds IDs.
-    const std::string other = fullLine("1002", "7000000002", "3", date);
+    const std::string other = fullLine({{psid, "1002"}, {stateid, "7000000002"}, {grade, "3"}});
     for (const auto& [name, text, after] : cases) {
         store.gtdata.replaceAll([&] { add(old); });
-        const Roster roster =
-            loadRoster(folder.write("r.txt", text + other), Separator::Tab, today);
+        const Roster roster = load(text + other);
         ASSERT_EQ(roster.rows.size(), 2U) << name;
         applyRoster(store, values, roster);
         const Student s = everyone().at(0);
-        EXPECT_EQ(std::to_string(s.psid) + " " + std::to_string(s.stateid) + " " +
-                      join({s.lname.str(), s.grade.str(), s.dob.text(), s.phone.str(),
-                            s.teacher.str(), s.email.str(), s.iep.str(), s.l_update.text()},
-                           "|") +
-                      " |" + roster.rows.loaded(0).reason,
-                  after)
+        EXPECT_EQ(
+            std::to_string(s.psid) + " " + std::to_string(s.stateid) + " " +
+                join({s.lname.str(), s.grade.str(), s.sch_code.str(), s.dob.text(), s.phone.str(),
+                      s.teacher.str(), s.email.str(), s.iep.str(), s.l_update.text()},
+                     "|") +
+                " |" + roster.rows.loaded(0).reason,
+            after)
             << name;
     }
-    // Kindergarten and the year before it store as they always have.
-    for (const auto& [grade, stored] : {std::pair{"PK", "-1"}, {"0", "0"}, {"K", "0"}}) {
+    // Kindergarten and the year before it store as they always have, and a grade written with its
+    // sign is its number.
+    for (const auto& [cell, stored] : {std::pair{"PK", "-1"},
+                                       {"P4", "-1"},
+                                       {"0", "0"},
+                                       {"K", "0"},
+                                       {"+12", "12"},
+                                       {"+05", "5"}}) {
         store.gtdata.replaceAll([&] { add(old); });
-        import(fullLine(psid, stateid, grade, date));
-        EXPECT_EQ(everyone().at(0).grade, stored) << grade;
+        import(fullLine({{ grade, cell }}));
+        EXPECT_EQ(everyone().at(0).grade, stored) << cell;
     }
 }
 
-// A column inserted or deleted moves every later cell, and the grades and birth dates catch it. A
-// roster whose every row is so held back stores nothing, and no student is moved to Left District:
-// its refusal names the first cell that held a row back.
+// A column inserted or deleted moves every later cell, and the field whose place a cell takes
+// catches it: a ZIP code is no state, and a line of one cell too many has a column inserted or a
+// comma left out of quotes. Such a row changes nobody, and the review shows why. A roster whose
+// every row is so held back stores nothing, and no student is moved to Left District: its
+// refusal names the first cell that held a row back.
 TEST_F(RosterImport, AShiftedColumnIsRefusedAndChangesNobody) {
-    const std::string text = contentsOf(projectFile("examples/roster.txt"));
-    import(text);
-    const auto shifted = [&](const std::function<void(Row&)>& change) {
+    addTheExampleSchools();
+    const std::string tab = contentsOf(projectFile("examples/roster.txt"));
+    // A tab roster with the cells of its lines changed, of those lines that `changes` names.
+    const auto shifted = [](const std::function<void(Row&)>& change, const std::string& text,
+                            const std::function<bool(std::size_t)>& changes = {}) {
         std::string changed;
+        std::size_t number = 0;
         for (const std::string& each : split(text, '\n')) {
             Row cells = split(each, '\t');
-            if (cells.size() > 1) {
+            if (cells.size() > 1 && ++number > 1 && (!changes || changes(number))) {
                 change(cells);
             }
             changed += join(cells, "\t") + "\n";
         }
         return changed;
     };
-    const std::pair<std::string, std::string> cases[] = {
-        {shifted([](Row& cells) { cells.insert(cells.begin() + 6, "Marie"); }),
-         "r.txt has no row that can be read: line 2 holds \"C\" in column 10, which is not a "
-         "grade. Nothing was changed."},
-        {shifted([](Row& cells) { cells.erase(cells.begin() + 6); }),
-         "r.txt has no row that can be read: line 2 holds \"12/07/2012\" in column 10, which is "
-         "not a grade. Nothing was changed."},
-    };
+    const auto cellPhone = [](Row& cells) { cells.insert(cells.begin() + 12, "803-555-0199"); };
+    const auto noCity = [](Row& cells) { cells.erase(cells.begin() + 13); };
+    // Every teacher of the comma roster, such as "Mosley, Brenda", without its quotes.
+    const std::string unquoted =
+        std::regex_replace(contentsOf(projectFile("examples/roster-comma.csv")),
+                           std::regex("\"(\\w+), (\\w+)\""), "$1, $2");
+    import(tab);
     const std::vector<Student> before = everyone();
-    for (const auto& [roster, refusal] : cases) {
-        run(tabRoster, [&, &roster = roster, &refusal = refusal](User& user) {
+
+    const std::string line2 = "r.txt has no row that can be read: line 2 holds ";
+    const std::string inserted = " but the layout has 25 columns, as where a column was inserted.";
+    const std::tuple<void (*)(Context&), std::string, std::string> cases[] = {
+        {&tabRoster, shifted([](Row& cells) { cells.insert(cells.begin() + 6, "Marie"); }, tab),
+         line2 + "\"N\" in column 26," + inserted},
+        {&tabRoster, shifted([](Row& cells) { cells.erase(cells.begin() + 6); }, tab),
+         line2 + "\"12/07/2012\" in column 10, which is not a grade."},
+        {&tabRoster, shifted(cellPhone, tab), line2 + "\"N\" in column 26," + inserted},
+        {&tabRoster, shifted(noCity, tab), line2 + "\"29001\" in column 15, which is not a state."},
+        {&commaRoster, unquoted,
+         "r.txt has no row that can be read: line 1 holds \"Y\" in column 21, but the layout has "
+         "20 columns, as where a column was inserted or a comma in a value is not in quotes."},
+    };
+    for (const auto& [screen, roster, refusal] : cases) {
+        run(screen, [&, &roster = roster, &refusal = refusal](User& user) {
             user.press("Enter");
             user.chooseFile(folder.write("r.txt", roster));
-            EXPECT_EQ(user.line(), refusal);
+            EXPECT_EQ(user.line(), refusal + " Nothing was changed.");
             EXPECT_TRUE(user.isDone()) << "neither the review nor the move is offered";
         });
         EXPECT_EQ(everyone(), before);
     }
+
+    // Among sound rows, each such row is held back with its reason, and the others are read.
+    const Roster mixed =
+        load(shifted(noCity, shifted(cellPhone, tab, [](std::size_t line) { return line <= 3; }),
+                     [](std::size_t line) { return line == 5; }));
+    Row reasons;
+    for (std::size_t i = 0; i < mixed.rows.size(); ++i) {
+        if (const LoadedRow<RosterRow> row = mixed.rows.loaded(i); row.isHeldBack) {
+            reasons.push_back(std::to_string(row.line) + " " + row.reason);
+        }
+    }
+    EXPECT_THAT(reasons, ElementsAre(StartsWith("2 26 cells where the layout has 25; Not a state"),
+                                     StartsWith("3 26 cells where the layout has 25; Not a state"),
+                                     StartsWith("5 Not a state; Not a ZIP code")));
+    EXPECT_EQ(mixed.rows.size(), 300U);
+    applyRoster(store, values, mixed);
+    EXPECT_EQ(everyone(), before);
 }
 
 // However many reasons a row joins, the review's last column has room for them all.
@@ -312,9 +375,7 @@ TEST_F(RosterImport, TheReviewHasRoomForEveryReasonOfARow) {
     cells[4] = "Lee";
     cells[9] = "W";
     cells[10] = "5";
-    const Roster roster =
-        loadRoster(folder.write("r.txt", join(cells, "\t") + "\n" + line("1", "11", "Kim")),
-                   Separator::Tab, today);
+    const Roster roster = load(join(cells, "\t") + "\n" + line("1", "11", "Kim"));
     const std::string reasons = "Not an ID; Not a grade; Not a date";
     ASSERT_EQ(roster.rows.loaded(0).reason, reasons);
     const Grid grid = reviewGrid("", roster.rows, RosterRow::fields());
@@ -334,14 +395,26 @@ TEST_F(RosterImport, AGiftedStudentWhoIsBackIsServedAgain) {
     }
 }
 
+// The comma roster also as a tool that keeps numbers as decimals writes it: 100001.0.
 TEST_F(RosterImport, NamesArriveUnchangedFromEveryEncoding) {
+    addTheExampleSchools();
     const std::string text = contentsOf(projectFile("examples/roster.txt"));
     const std::string utf16 = unicodeText(text);
-    for (const auto& [bytes, form] :
-         {std::pair{text, Separator::Tab},
-          {utf16, Separator::Tab},
-          {toCodePage(text), Separator::Tab},
-          {contentsOf(projectFile("examples/roster-comma.csv")), Separator::Comma}}) {
+    const std::string comma = contentsOf(projectFile("examples/roster-comma.csv"));
+    std::string withPoints;
+    for (const std::string& line : split(comma, '\n')) {
+        if (!line.empty()) {
+            withPoints +=
+                std::regex_replace(line, std::regex("^(\"\\d+\",)(\\d+),(\\d+),"), "$1$2.0,$3.0,") +
+                "\n";
+        }
+    }
+    ASSERT_THAT(withPoints, HasSubstr("\"010\",100001.0,7001373000.0,\"Zamora\""));
+    for (const auto& [bytes, form] : {std::pair{text, Separator::Tab},
+                                      {utf16, Separator::Tab},
+                                      {toCodePage(text), Separator::Tab},
+                                      {comma, Separator::Comma},
+                                      {withPoints, Separator::Comma}}) {
         store.gtdata.replaceAll([] {});
         import(bytes, form);
         Row names;
@@ -409,9 +482,7 @@ TEST_F(RosterImport, AFileWithoutAnIdWhereTheRosterHasOneIsRefused) {
     }
 
     // Among rows that are read, such a row is only shown, with its reason.
-    const Roster mixed =
-        loadRoster(folder.write("r.txt", line("2", "7", "Lee") + line("3", "8", " 9 ")),
-                   Separator::Tab, today);
+    const Roster mixed = load(line("2", "7", "Lee") + line("3", "8", " 9 "));
     ASSERT_EQ(std::pair(mixed.rows.size(), mixed.rows.unreadCount()), std::pair(1UL, 1UL));
     EXPECT_EQ(mixed.rows.reasonUnread(0), "Not a name");
     applyRoster(store, values, mixed);
@@ -424,17 +495,17 @@ TEST_F(RosterImport, RunsFromTheDateOfDataToTheMove) {
         user.fill("Date", "08/15/2025");
         user.press("Enter");
         user.chooseFile(folder.write("r.txt", line("1", "11", "Zim") + line("2", "", "abel") +
-                                                  line("1000000000000", "", "Long")));
+                                                  line("999999999999", "", "Long")));
         EXPECT_EQ(user.gridHeadings().front(), "Stud ID");
         const std::vector<Row> rows = user.gridRows();
         EXPECT_THAT((Row{rows.at(0)[2], rows.at(1)[0], rows.at(2)[5]}),
-                    ElementsAre("abel", "1000000000000", "010"));
+                    ElementsAre("abel", "999999999999", "010"));
         user.press("Ctrl+W");
         EXPECT_THAT(user.text(), HasSubstr("Did end of alphabet last names appear?"));
         user.press("T Enter");
         EXPECT_EQ(user.valueOf("Date"), "08/15/2025");
         user.press("Enter Enter");
-        EXPECT_THAT(user.line(), HasSubstr("1 row was passed over"));
+        EXPECT_EQ(user.line(), "");
     });
     EXPECT_EQ(fetch(gone).sch_code, "00-00-000");
     EXPECT_EQ(everyone().back().sch_code, "12-34-010");
@@ -452,9 +523,9 @@ TEST_F(RosterImport, AfterARowThatCouldNotBeReadNobodyIsMovedToLeftDistrict) {
     }
     const std::pair<std::string, std::string> cases[] = {
         {line("1", "11", "Zim") + line("2", "Pending", "New") + line("3.5", "33", "Known") +
-             line("4.00004E+05", "7.0E+09", "Lost"),
-         "No student was moved to Left District: 2 rows of r.txt could not be read (lines 3 and "
-         "4). Mend the file and import it again."},
+             line("4.00004E+05", "7.0E+09", "Lost") + line("1000000000003", "", "Known"),
+         "No student was moved to Left District: 3 rows of r.txt could not be read (lines 3, 4 "
+         "and 5). Mend the file and import it again."},
         {line("1", "11", "Zim") + sevenUnread,
          "No student was moved to Left District: 7 rows of r.txt could not be read (lines 2, 3, "
          "4, 5 and 3 more). Mend the file and import it again."},

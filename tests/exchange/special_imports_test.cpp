@@ -10,6 +10,19 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// An example file with the cells of each of its lines changed.
+std::string changedExample(const std::string& name, char separator,
+                           const std::function<void(Row&)>& change) {
+    std::string changed;
+    for (const std::string& line : split(contentsOf(projectFile("examples/" + name)), '\n')) {
+        if (Row cells = split(line, separator); cells.size() > 1) {
+            change(cells);
+            changed += join(cells, std::string(1, separator)) + "\n";
+        }
+    }
+    return changed;
+}
+
 class SpecialImports : public ScreenTest {
 protected:
     void import(const SpecialFile& kind, const std::string& text) {
@@ -52,6 +65,12 @@ TEST_F(SpecialImports, AnApRowWithoutAnIdIsPassedOverAndCounted) {
          "1 row was passed over because the PowerSchool ID cell holds no ID."},
         {"PSID\tCourse\n7;307000AW\n7\t307000AW\n7 A\t307000AW\n",
          "2 rows were passed over because the PowerSchool ID cell holds no ID."},
+        {"1000000000007\t307000AW\n7\t307000AW\t\t \n",
+         "1 row was passed over because the PowerSchool ID cell holds no ID."},
+        {"7\t307000AW\n7\tAP Biology\t307000AW\n7 A\t307000AW\n8\t307000AW\t\tBio\n",
+         "1 row was passed over because the PowerSchool ID cell holds no ID. 2 rows were passed "
+         "over because they hold more cells than the file's two columns (line 2: 3 cells where "
+         "the layout has 2)."},
     };
     for (const auto& [text, line] : cases) {
         store.gtdata.change(gifted.id, [](Student& student) { student.gtserve = "Yes"; });
@@ -61,6 +80,16 @@ TEST_F(SpecialImports, AnApRowWithoutAnIdIsPassedOverAndCounted) {
         });
         EXPECT_EQ(fetch(gifted.id).gtserve, "No-APStudent") << text;
     }
+
+    // A file whose every row holds a cell beyond the course changes nobody.
+    store.gtdata.change(gifted.id, [](Student& student) { student.gtserve = "Yes"; });
+    run(apstatusps, [&](User& user) {
+        user.chooseFile(folder.write("ap.txt", "PSID\tName\tCourse\n7\tLee, Ann\t307000AW\n"));
+        EXPECT_EQ(user.line(), "ap.txt has no row that can be read: line 2 holds \"307000AW\" in "
+                               "column 3, but the layout has 2 columns, as where a column was "
+                               "inserted. Nothing was changed.");
+    });
+    EXPECT_EQ(fetch(gifted.id).gtserve, "Yes");
 }
 
 TEST_F(SpecialImports, AReferralSetsFlagDateSourceAndNominator) {
@@ -122,6 +151,7 @@ TEST_F(SpecialImports, ABrannockExportReadsBack) {
     source.gtserve = "No-Admin";
     source.gtmodel = "E";
     source.ngt = "";
+    source.dcname = "GPA";
     // Each score, grade and GPA as its reader reads it.
     for (Percentile* score : {&source.datot, &source.dav, &source.danv, &source.daq}) {
         *score = "97";
@@ -166,8 +196,15 @@ TEST_F(SpecialImports, ARowWithACellThatCannotBeReadChangesNothing) {
         {referralFile(), "1001\tAnn\tLee\tUngraded\tAlder\tT\tNew\n",
          "F|Parent|Old|AA|E|Not a grade"},
         {referralFile(), "1001\tAnn\tLee\t5\tAlder\n", "T|Parent|Old|AA|E|"},
+        {referralFile(), "1001\tAnn\tLee\t5.0\tAlder\tT\tNew\t\t\n", "T|Teacher|New|AA|E|"},
+        {referralFile(), "1001\tAnn\tLee\t5\tH12\tAlder\tT\tNew\n",
+         "F|Parent|Old|AA|E|8 cells where the layout has 7"},
         {wildCardFile(), "1001\tLee\tAnn\t5th\tM1\n", "F|Parent|Old|M1|E|"},
+        {wildCardFile(), "1001\tLee\tAnn\t5.0\tm1\n", "F|Parent|Old|M1|E|"},
         {wildCardFile(), "1001\tLee\tAnn\tM1\n", "F|Parent|Old|AA|E|Not a grade"},
+        {wildCardFile(), "1001\tLee\tAnn\t5\tABC\n", "F|Parent|Old|AA|E|Too long for its field"},
+        {wildCardFile(), "1001\tLee\tAnn\t5\tCedar\tM1\n",
+         "F|Parent|Old|AA|E|6 cells where the layout has 5; Too long for its field"},
         {brannockFile(), brannockRow("05-Sep-19", "2019"), "F|Parent|Old|AA|B|"},
         {brannockFile(), brannockRow("Pending", "2019"), "F|Parent|Old|AA|E|Not a date"},
         {brannockFile(), brannockRow("20190905", "N/A"), "F|Parent|Old|AA|E|Not a year"},
@@ -199,6 +236,7 @@ TEST_F(SpecialImports, ABrannockRowReadsEachScoreGradeAndGpaByItsKind) {
                         "20190420,GPA,,,3.9,2,20190601",
                         ',');
         for (const auto& [place, cell] : cells) {
+            all.resize(std::max(all.size(), place + 1));
             all[place] = cell;
         }
         return join(all, ",") + "\r\n";
@@ -219,6 +257,9 @@ TEST_F(SpecialImports, ABrannockRowReadsEachScoreGradeAndGpaByItsKind) {
         {{{22, "4.5"}}, "|||||||||Not on 4.00 scale"},
         {{{22, "3.9.1"}}, "|||||||||Not a number"},
         {{{23, "5th grade"}}, "|||||||||Not a grade"},
+        {{{25, "96"}, {27, " "}}, stored},
+        {{{14, "SC READY"}, {15, "732"}, {16, "699"}, {25, "95"}}, "|||||||||Out of range"},
+        {{{26, "Notes"}}, "|||||||||27 cells where the layout has 26"},
     };
     for (const auto& [cells, after] : cases) {
         store.gtdata.replaceAll([&] { add({.stateid = 11, .grade = "5"}); });
@@ -232,6 +273,64 @@ TEST_F(SpecialImports, ABrannockRowReadsEachScoreGradeAndGpaByItsKind) {
                  "|"),
             after)
             << row(cells);
+    }
+}
+
+// A status, a serving code, a strength and the other codes are read as their tables spell them,
+// case and blanks aside, or hold their row back: a status of "Gifted" would have made a gifted
+// student "No" and emptied every qualifying result.
+TEST_F(SpecialImports, ABrannockRowReadsItsCodesFromTheirTables) {
+    Student gifted{.stateid = 11,
+                   .grade = "5",
+                   .daname = "CogAT",
+                   .datot = "94",
+                   .dav = "95",
+                   .danv = "93",
+                   .daq = "94",
+                   .dag = "2",
+                   .dad = {2015, 10, 15},
+                   .gtstatus = "GT-AB",
+                   .gtserve = "No-Admin",
+                   .gtmodel = "E",
+                   .aform = 2016};
+    const auto row = [](std::size_t place, const std::string& cell) {
+        Row all = split("11,GT-AB,,Yes,20160905,2016,B,CogAT,94,95,93,94,2,20151015,MAP,96,95,2,"
+                        "20160420,GPA,,,3.9,2,20160601",
+                        ',');
+        all[place] = cell;
+        return join(all, ",") + "\r\n" + "12,GT-96\r\n";
+    };
+    const std::tuple<std::size_t, std::string, std::string> cases[] = {
+        {1, "gt-ab", "GT-AB|Yes|B|GPA|"},
+        {3, "yes", "GT-AB|Yes|B|GPA|"},
+        {6, "b both ela and math", "GT-AB|Yes|B|GPA|"},
+        {19, " pta pri ", "GT-AB|Yes|B|PTA Pri|"},
+        {1, "GT96", "Not a code of Status"},
+        {1, "Gifted", "Not a code of Status"},
+        {2, "yes", "Not a code of State Test"},
+        {3, "Served", "Not a code of Serving"},
+        {6, "X", "Not a code of Strength"},
+        {19, "Grades", "Not a code of Dim C"},
+    };
+    for (const auto& [place, cell, after] : cases) {
+        store.gtdata.replaceAll([&] { gifted.id = add(gifted); });
+        const LoadedRows rows =
+            loadSpecialFile(brannockFile(), folder.write("f.csv", row(place, cell)));
+        applySpecialFile(store, values, brannockFile(), rows);
+        const Student s = everyone().at(0);
+        if (!rows.loaded(0).isHeldBack) {
+            EXPECT_EQ(join({s.gtstatus.str(), s.gtserve.str(), s.gtmodel.str(), s.dcname.str(),
+                            rows.loaded(0).reason},
+                           "|"),
+                      after)
+                << cell;
+            continue;
+        }
+        EXPECT_EQ(rows.loaded(0).reason, after) << cell;
+        EXPECT_EQ(s.gtstatus, "GT-AB") << cell;
+        EXPECT_EQ(std::tuple(s.daname.str(), s.datot.str(), s.gtmodel.str(), s.aform),
+                  std::tuple("CogAT", "94", "E", 2016))
+            << cell;
     }
 }
 
@@ -316,11 +415,28 @@ TEST_F(SpecialImports, AFileWithoutARowThatReadsIsRefused) {
         {[](Context& context) { brannock(context, {}); },
          "12,GT-96,,Yes,Pending,2019\r\n" + brannockRow + ",SC READY,95\r\n",
          "line 1 holds \"Pending\" in column 5, which is not a date."},
+        {[](Context& context) { arexceld2(context, {}); },
+         changedExample("academic-referrals.txt", '\t',
+                        [](Row& cells) { cells.insert(cells.begin() + 4, "Room 12"); }),
+         "line 2 holds \"Paul Boykin\" in column 8, but the layout has 7 columns, as where a "
+         "column was inserted."},
+        {[](Context& context) { wildcardimport(context, {}); },
+         changedExample("wildcards.txt", '\t',
+                        [](Row& cells) { cells.insert(cells.begin() + 4, "Cedar"); }),
+         "line 2 holds \"M1\" in column 6, but the layout has 5 columns, as where a column was "
+         "inserted."},
+        {[](Context& context) { brannock(context, {}); },
+         changedExample("brannock-status.csv", ',', [](Row& cells) { cells[1] = "Gifted"; }),
+         "line 1 holds \"Gifted\" in column 2, which is not a code of Status."},
+        {[](Context& context) { brannock(context, {}); },
+         changedExample("brannock-status.csv", ',',
+                        [](Row& cells) { cells.insert(cells.begin() + 8, "CogAT"); }),
+         "line 1 holds \"CogAT\" in column 9, which is not a score."},
     };
     for (const auto& [import, text, why] : cases) {
         run(import, [&, &text = text, &why = why](User& user) {
-            if (import == std::get<0>(cases[0])) {
-                user.press("Enter"); // the date of data
+            if (user.title() == "Date of Data") {
+                user.press("Enter");
             }
             user.chooseFile(folder.write("f.txt", text));
             EXPECT_EQ(user.line(),
@@ -330,6 +446,40 @@ TEST_F(SpecialImports, AFileWithoutARowThatReadsIsRefused) {
         EXPECT_THAT(everyone(), ElementsAre(kept));
     }
     EXPECT_TRUE(store.testadd.all().empty());
+}
+
+// An ID too wide for its field is none, rather than cut into another student's: its row is shown
+// last in the review with its reason, and reaches nobody.
+TEST_F(SpecialImports, AnIdTooWideForItsFieldIsShownWithItsReason) {
+    Student kept{.psid = 100000000000, .stateid = 7000000001, .refnam = "Old", .gtflag = "K1"};
+    kept.gtstatus = "GT-AB";
+    kept.gtserve = "Yes";
+    kept.id = add(kept);
+    const std::tuple<void (*)(Context&), std::string, Row> cases[] = {
+        {[](Context& context) { arexceld2(context, {}); },
+         "1000000000001\tAnn\tLee\t5\tAlder\tT\tNew\n1002\tBo\tKim\t3\tAlder\tP\tNew\n",
+         {"", "Lee", "Ann", "5", "T", "New", "Not an ID"}},
+        {[](Context& context) { wildcardimport(context, {}); },
+         "1000000000001\tLee\tAnn\t5\tM1\n1002\tKim\tBo\t3\tM2\n",
+         {"", "Lee", "Ann", "5", "M1", "Not an ID"}},
+        {[](Context& context) { brannock(context, {}); },
+         "70000000011,GT-96\r\n12,Met-A\r\n",
+         {"", "GT-96", "", "", "", "Not an ID"}},
+    };
+    for (const auto& [import, text, shown] : cases) {
+        run(import, [&, &text = text, &shown = shown](User& user) {
+            if (user.title() == "Date of Data") {
+                user.press("Enter");
+            }
+            user.chooseFile(folder.write("f.txt", text));
+            EXPECT_EQ(user.gridRows().size(), 2U);
+            EXPECT_EQ(user.gridRows().back(), shown);
+            user.press("Esc T Enter");
+        });
+        const Student s = everyone().at(0); // which the Brannock file's ReIndex has tidied
+        EXPECT_EQ(std::tuple(s.refrd, s.refnam.str(), s.gtflag.str(), s.gtstatus.str()),
+                  std::tuple(false, "Old", "K1", "GT-AB"));
+    }
 }
 
 TEST_F(SpecialImports, BrannockRowsAreReviewedByStateIdAndThenEvaluated) {

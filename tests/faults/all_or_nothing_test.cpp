@@ -53,7 +53,8 @@ void importScores(Program& program, const Path&) {
 
 void importRoster(Program& program, const Path& inputs) {
     applyRoster(program.store, program.values,
-                loadRoster(inputs / "roster.txt", Separator::Tab, program.values.today));
+                loadRoster(inputs / "roster.txt", Separator::Tab, program.values.today,
+                           {program.store.school.all(), program.values.disnum}));
 }
 
 void restore(Program& program, const Path& inputs) {
@@ -169,7 +170,9 @@ private:
     }
 
     void enrol(int students) {
-        applyRoster(store, values, loadRoster(writeRoster(students), Separator::Tab, today));
+        applyRoster(store, values,
+                    loadRoster(writeRoster(students), Separator::Tab, today,
+                               {store.school.all(), values.disnum}));
     }
 
     std::vector<DiskStep> rehearse() {

@@ -30,6 +30,16 @@ Row DistrictTest::lastNames(const std::vector<RecordId>& ids) const {
     return names;
 }
 
+void DistrictTest::addTheExampleSchools() {
+    store.transaction([&] {
+        store.schadd.replaceAll({{"12-34-010", "Alder Elementary"},
+                                 {"12-34-015", "Cedar Elementary"},
+                                 {"12-34-020", "Birch Middle"},
+                                 {"12-34-030", "Millbrook High"}});
+        store.rebuildSchoolList();
+    });
+}
+
 void DistrictTest::runSql(const std::string& sql) const {
     Database(folder / data_folder::districtFile, "").run(sql);
 }

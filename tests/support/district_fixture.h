@@ -24,6 +24,10 @@ protected:
 
     Row lastNames(const std::vector<RecordId>& ids) const;
 
+    /// Adds the other two schools of the example district, 12-34-015 "Cedar Elementary" and
+    /// 12-34-030 "Millbrook High", whose students the example files name too.
+    void addTheExampleSchools();
+
     /// Runs SQL on zarn.db from outside the program, as another tool would.
     void runSql(const std::string& sql) const;
 
