@@ -105,13 +105,15 @@ void importRoster(Context& context, Separator form, const FileItems& items) {
         context.frame.say(std::string(trimmed(unreadRowsNotice(*file, unread) + " " + notice)));
         return;
     }
+    std::string moved;
     try {
-        offerMoveToLeftDistrict(context, dateOfData, "Y");
+        moved = offerMoveToLeftDistrict(context, dateOfData, "Y", pathText(file->filename()));
     } catch (const Failure& failure) {
         const std::string outcome = "The roster was imported, but no student was moved. " + notice;
         throw failure.withOutcome(std::string(trimmed(outcome)));
     }
-    context.frame.say(notice); // any earlier, the prompt would cover half of it
+    // Any earlier, the prompt would cover half of it.
+    context.frame.say(std::string(trimmed(moved + " " + notice)));
 }
 
 } // namespace

@@ -426,8 +426,11 @@ TEST_F(RosterImport, RunsFromTheDateOfDataToTheMove) {
         EXPECT_THAT(user.text(), HasSubstr("Did end of alphabet last names appear?"));
         user.press("T Enter");
         EXPECT_EQ(user.valueOf("Date"), "08/15/2025");
+        EXPECT_THAT(user.text(), HasSubstr("1 of the 3 students was not in r.txt: they will move "
+                                           "to Left District."));
         user.press("Enter Enter");
-        EXPECT_THAT(user.line(), HasSubstr("1 row was passed over"));
+        EXPECT_EQ(user.line(), "1 student was moved to Left District. 1 row was passed over "
+                               "because the PowerSchool ID has more than 12 digits.");
     });
     EXPECT_EQ(fetch(gone).sch_code, "00-00-000");
     EXPECT_EQ(everyone().back().sch_code, "12-34-010");
