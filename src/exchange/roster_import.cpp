@@ -98,11 +98,14 @@ void importRoster(Context& context, Separator form, const FileItems& items) {
         context.frame.say(unreadRowsNotice(*file, unread));
         return;
     }
+    std::string moved;
     try {
-        offerMoveToLeftDistrict(context, dateOfData, "Y");
+        moved = offerMoveToLeftDistrict(context, dateOfData, "Y", pathText(file->filename()));
     } catch (const Failure& failure) {
         throw failure.withOutcome("The roster was imported, but no student was moved.");
     }
+    // Any earlier, the prompt would cover half of it.
+    context.frame.say(moved);
 }
 
 } // namespace

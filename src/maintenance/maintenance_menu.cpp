@@ -10,6 +10,7 @@
 #include "shell/school_screen.h"
 #include "status/reindex.h"
 #include "ui/file_dialogs.h"
+#include "ui/frame.h"
 #include "ui/menu.h"
 #include "ui/wait_window.h"
 
@@ -22,7 +23,7 @@ void reindex(Context& context) {
 
 // Move Students to Left District.
 void MOVSTUD(Context& context) {
-    offerMoveToLeftDistrict(context, context.values.today.yearsBack(2), "N");
+    context.frame.say(offerMoveToLeftDistrict(context, context.values.today.yearsBack(2), "N"));
 }
 
 // The view copy.

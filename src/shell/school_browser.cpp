@@ -3,6 +3,7 @@
 #include "records/code_tables.h"
 
 #include <algorithm>
+#include <map>
 
 namespace zarn {
 
@@ -77,6 +78,44 @@ RecordId SchoolBrowser::destination(Move move) const {
 void SchoolBrowser::goTo(RecordId id) {
     school_ = store_.schadd.fetch(id);
     id_ = id;
+}
+
+HeldSchools::HeldSchools(Store& store) : store_(store) {
+    std::map<std::string, std::size_t> studentsAt;
+    const Student s;
+    store.gtdata.forEach({.fields = fieldsOf(s, s.sch_code)},
+                         [&](const Student& student) { ++studentsAt[student.sch_code.str()]; });
+    for (const RecordId id : store.schadd.ids()) {
+        const School school = store.schadd.fetch(id);
+        const auto students = studentsAt.find(school.sch_code.str());
+        if (!school.sch_code.empty() && !school.school.empty() && students != studentsAt.end()) {
+            held_.push_back({id, school, students->second});
+        }
+    }
+}
+
+std::vector<HeldSchool> HeldSchools::leaving(std::optional<RecordId> deleting) {
+    std::map<RecordId, School> listed;
+    for (const RecordId id : store_.schadd.ids()) {
+        if (id != deleting) {
+            listed.emplace(id, store_.schadd.fetch(id));
+        }
+    }
+    std::vector<HeldSchool> lost;
+    for (const HeldSchool& held : held_) {
+        const bool isListed = std::ranges::any_of(listed, [&](const auto& row) {
+            return row.second.sch_code == held.school.sch_code && !row.second.school.empty();
+        });
+        if (isListed) {
+            letGo_.erase(held.id);
+        } else if (!letGo_.contains(held.id)) {
+            HeldSchool& leaving = lost.emplace_back(held);
+            if (const auto row = listed.find(held.id); row != listed.end()) {
+                leaving.now = row->second;
+            }
+        }
+    }
+    return lost;
 }
 
 void tidySchools(Store& store) {

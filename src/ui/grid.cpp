@@ -49,6 +49,10 @@ public:
         return !model_.lastEditFailed();
     }
 
+    // Closing the window gives up a refused edit, whose editor store() has closed: the line says
+    // which value is back, as Esc has it say.
+    void putBack() override { model_.takeBackEdit(currentIndex()); }
+
     // Searching by letters would fetch every row.
     void keyboardSearch(const QString&) override {}
 

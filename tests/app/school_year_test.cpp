@@ -81,7 +81,8 @@ public:
     }
 
     void importTheRoster() {
-        importRoster(example("roster.txt"), 300);
+        importRoster(example("roster.txt"), 300,
+                     "All 300 students were in roster.txt: the move will touch nobody.");
         EXPECT_EQ(census(&Student::school), (Counts{{"Alder Elementary", 88},
                                                     {"Cedar Elementary", 88},
                                                     {"Birch Middle", 66},
@@ -154,7 +155,11 @@ public:
     void importARosterWithoutWesley() {
         Row lines = split(contentsOf(example("roster.txt")), '\n');
         std::erase_if(lines, [](auto& line) { return line.find("\t100114\t") != line.npos; });
-        importRoster(files.write("roster.txt", join(lines, "\n")), 299);
+        importRoster(files.write("roster.txt", join(lines, "\n")), 299,
+                     "1 of the 300 students was not in roster.txt: they are gifted and served, and "
+                     "will be marked Yes-Moved at their schools.");
+        EXPECT_EQ(user->line(), "1 gifted student was marked Yes-Moved.");
+        user->press("0");
         EXPECT_EQ(census(&Student::gtserve),
                   (Counts{{"Yes", 22}, {"Yes-Moved", 1}, {"No-NextYear", 1}, {"N/A", 276}}));
     }
@@ -286,12 +291,14 @@ private:
         user->press("Esc");
     }
 
-    void importRoster(const Path& file, std::size_t rows) {
+    /// Says of the move what `count` says.
+    void importRoster(const Path& file, std::size_t rows, const std::string& count) {
         user->press("3 2 Enter");
         user->chooseFile(file);
         EXPECT_THAT(user->gridRows(), SizeIs(rows));
         approveTheRows();
         EXPECT_EQ(user->title(), "Move Students to Left District");
+        EXPECT_THAT(user->text(), HasSubstr(count));
         user->click("OK");
     }
 

@@ -504,8 +504,10 @@ TEST_F(RosterImport, RunsFromTheDateOfDataToTheMove) {
         EXPECT_THAT(user.text(), HasSubstr("Did end of alphabet last names appear?"));
         user.press("T Enter");
         EXPECT_EQ(user.valueOf("Date"), "08/15/2025");
+        EXPECT_THAT(user.text(), HasSubstr("1 of the 4 students was not in r.txt: they will move "
+                                           "to Left District."));
         user.press("Enter Enter");
-        EXPECT_EQ(user.line(), "");
+        EXPECT_EQ(user.line(), "1 student was moved to Left District.");
     });
     EXPECT_EQ(fetch(gone).sch_code, "00-00-000");
     EXPECT_EQ(everyone().back().sch_code, "12-34-010");
@@ -543,6 +545,29 @@ TEST_F(RosterImport, AfterARowThatCouldNotBeReadNobodyIsMovedToLeftDistrict) {
         EXPECT_EQ(fetch(known).sch_code, "12-34-010");
     }
     EXPECT_THAT(roll(), testing::Contains("2 0 New T")) << "a row of its PowerSchool ID is read";
+}
+
+// A row held back for a cell of its own still finds its student, who is on the roster: the move
+// runs, and takes only the student whom the roster does not name.
+TEST_F(RosterImport, ARowHeldBackThatFindsItsStudentLetsTheMoveRun) {
+    const RecordId gone = add({.psid = 9, .lname = "Gone", .sch_code = "12-34-010"});
+    const RecordId known =
+        add({.psid = 3, .lname = "Known", .grade = "4", .sch_code = "12-34-010"});
+    const std::string heldBack =
+        join({"0", "10", "3", "", "Known", "Ann", "", "F", "W", "Ungraded"}, "\t") + "\n";
+    run(tabRoster, [&](User& user) {
+        user.press("Enter");
+        user.chooseFile(folder.write("r.txt", line("1", "11", "Zim") + heldBack));
+        EXPECT_EQ(user.gridHeadings().back(), "Reason");
+        user.press("Esc T Enter");
+        EXPECT_THAT(user.text(), HasSubstr("1 of the 4 students was not in r.txt: they will move "
+                                           "to Left District."));
+        user.press("Enter Enter");
+        EXPECT_EQ(user.line(), "1 student was moved to Left District.");
+    });
+    EXPECT_EQ(fetch(gone).sch_code, "00-00-000");
+    EXPECT_EQ(fetch(known).sch_code, "12-34-010");
+    EXPECT_EQ(fetch(known).grade, "4") << "the row is held back";
 }
 
 // As Cancel does on a test's date screen. The referral import asks for its date in the same way.

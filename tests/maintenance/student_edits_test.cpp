@@ -167,13 +167,22 @@ TEST_F(StudentEdits, ViewAllDataReadsATaskScoreAsItsFilesAre) {
 
 TEST_F(StudentEdits, ViewAllDataRefusesWhatStudentDataRefusesWithTheSameLine) {
     const std::vector<Student> before = everyone();
+    // Each way of leaving gives up the refused value, and a second would close the window.
+    const std::vector<std::function<void(User&)>> givingUp{
+        [](User& user) { user.press("Esc"); },
+        [](User& user) { user.press("Alt+C"); },
+        [](User& user) { user.press("Ctrl+W"); },
+        [](User& user) { user.clickCloseBox(); },
+    };
     onViewAllData([&](User& user) {
+        std::size_t way = 0;
         for (const Refusal& refusal : refusals) {
             const std::string typed = refusal.inGrid.empty() ? refusal.typed : refusal.inGrid;
             const std::string held = goToCell(user, refusal.field);
             EXPECT_THAT(typeInGrid(user, refusal.field, typed), StartsWith(refusal.said))
                 << refusal.field << " " << typed;
-            user.press("Esc");
+            givingUp[way++ % givingUp.size()](user);
+            ASSERT_THAT(user.title(), StartsWith("View Data")) << refusal.field;
             EXPECT_EQ(cellOfAsh(user), held) << refusal.field;
             // As on Student Data, the line says what is back, and no longer offers Esc.
             EXPECT_THAT(user.line(),
@@ -181,7 +190,7 @@ TEST_F(StudentEdits, ViewAllDataRefusesWhatStudentDataRefusesWithTheSameLine) {
                               StartsWith(held.empty() ? "The field is empty again"
                                                       : held + " is back in the field"),
                               Not(HasSubstr("Esc takes back"))))
-                << refusal.field;
+                << refusal.field << " " << way;
         }
     });
     EXPECT_EQ(everyone(), before);

@@ -188,5 +188,85 @@ TEST_F(SetUpScreens, DeletingASchoolGoesBackOneOrToTheFirst) {
     EXPECT_THAT(listedSchools(), ElementsAre());
 }
 
+// Alder's students would lose their school. However the school is taken off the list and however
+// the screen or the row is left, it is said first and asked, and N puts the school back.
+TEST_F(SetUpScreens, ASchoolThatStudentsAreAtLeavesTheListOnlyOnAYes) {
+    for (int i = 0; i < 3; ++i) {
+        add({.sch_code = "12-34-010"});
+    }
+    Student gone{.sch_code = "12-34-010"};
+    gone.deleted = true;
+    add(gone);
+    add({.sch_code = "12-34-020"});
+    using Step = std::function<void(User&)>;
+    const Step emptyTheName = [](User& user) { user.fill("School Name", ""); };
+    const Step emptyTheCode = [](User& user) { user.fill("School BEDs Code", ""); };
+    const Step newCode = [](User& user) { user.fill("School BEDs Code", "1234099"); };
+    const Step nothing = [](User&) {};
+    const auto pressing = [](std::string keys) { return [keys](User& user) { user.press(keys); }; };
+    const std::string noName = "Without a name, it leaves the school list when you close.";
+    const struct {
+        std::string name;
+        Step change;
+        Step leave;
+        std::string why;
+    } cases[] = {
+        {"Close", emptyTheName, pressing("Alt+C"), noName},
+        {"Esc", emptyTheName, pressing("Esc"), noName},
+        {"the close box", emptyTheName, [](User& user) { user.clickCloseBox(); }, noName},
+        {"Next", emptyTheName, pressing("Alt+N"), noName},
+        {"Add", emptyTheCode, pressing("Alt+A"),
+         "Without a code, it leaves the school list when you close."},
+        {"Bottom", newCode, pressing("Alt+B"),
+         "Its code is now 12-34-099, and no school of the list has 12-34-010 when you close."},
+        {"Delete", nothing, pressing("Alt+D"), "Deleting it takes it off the school list."},
+    };
+    for (const auto& each : cases) {
+        for (const bool agrees : {false, true}) {
+            SCOPED_TRACE(each.name + (agrees ? " Y" : " N"));
+            store.schadd.replaceAll(
+                {{"12-34-010", "Alder Elementary"}, {"12-34-020", "Birch Middle"}});
+            run(setUpSchools, [&](User& user) {
+                each.change(user);
+                each.leave(user);
+                ASSERT_EQ(user.title(), "Take a School off the List");
+                EXPECT_THAT(user.text(),
+                            AllOf(HasSubstr("3 students are at 12-34-010 Alder Elementary."),
+                                  HasSubstr(each.why)));
+                EXPECT_EQ(user.valueOf("Take it off the list?"), "N");
+                user.press(agrees ? "y Enter" : "Enter");
+                if (!agrees) {
+                    EXPECT_EQ(user.title(), "School Name & Code");
+                    EXPECT_EQ(user.line(), "12-34-010 Alder Elementary is back as it was, with "
+                                           "its 3 students.");
+                    EXPECT_EQ(user.valueOf("School BEDs Code"), "12-34-010");
+                    EXPECT_EQ(user.valueOf("School Name"), "Alder Elementary");
+                }
+                // Once let go, or put back, it is not asked about again.
+                user.press("Esc");
+                EXPECT_TRUE(user.isDone());
+            });
+            EXPECT_EQ(listedSchools().front() == "12-34-010 Alder Elementary", !agrees);
+        }
+    }
+    EXPECT_EQ(everyone().front().sch_code, "12-34-010");
+
+    // Birch is held too, but keeps its place under a new name; a school that no student is at
+    // goes without a word.
+    store.schadd.replaceAll({{"12-34-010", "Alder Elementary"},
+                             {"12-34-020", "Birch Middle"},
+                             {"12-34-030", "Cedar High"}});
+    run(setUpSchools, [&](User& user) {
+        user.press("Alt+N");
+        user.fill("School Name", "Birch Intermediate");
+        user.press("Alt+N");
+        user.fill("School Name", "");
+        user.press("Alt+C");
+        EXPECT_TRUE(user.isDone());
+    });
+    EXPECT_THAT(listedSchools(),
+                ElementsAre("12-34-010 Alder Elementary", "12-34-020 Birch Intermediate"));
+}
+
 } // namespace
 } // namespace zarn
