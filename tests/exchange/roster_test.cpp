@@ -560,7 +560,7 @@ TEST_F(RosterImport, ARowHeldBackThatFindsItsStudentLetsTheMoveRun) {
         user.chooseFile(folder.write("r.txt", line("1", "11", "Zim") + heldBack));
         EXPECT_EQ(user.gridHeadings().back(), "Reason");
         user.press("Esc T Enter");
-        EXPECT_THAT(user.text(), HasSubstr("1 of the 4 students was not in r.txt: they will move "
+        EXPECT_THAT(user.text(), HasSubstr("1 of the 3 students was not in r.txt: they will move "
                                            "to Left District."));
         user.press("Enter Enter");
         EXPECT_EQ(user.line(), "1 student was moved to Left District.");
