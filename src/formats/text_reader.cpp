@@ -250,7 +250,7 @@ IdCells::Kind IdCells::kindOf(const DelimitedLine& line) {
     std::optional<std::size_t> firstRefused;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const std::string_view cell = line.cell(columns_[i].position);
-        const Reading<std::int64_t> id = readId(cell);
+        const Reading<std::int64_t> id = readId(cell, columns_[i].places);
         refused_[i] = id.isRefused();
         if (refused_[i]) {
             firstRefused = firstRefused.value_or(i);

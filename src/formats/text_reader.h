@@ -5,6 +5,7 @@
 
 #include "core/failure.h"
 #include "core/path.h"
+#include "core/readers.h"
 
 #include <functional>
 #include <optional>
@@ -51,7 +52,8 @@ std::size_t cellsOfFirstRow(const Path& file, Separator separator);
 /// A column of student IDs in a delimited file whose columns stand in their places.
 struct IdColumn {
     std::size_t position;
-    std::string_view name; ///< as a refusal names it, such as "State ID"
+    std::string_view name;             ///< as a refusal names it, such as "State ID"
+    std::size_t places = widestNumber; ///< of the field that the IDs fill: a wider one is none
 };
 
 /// Tells the lines of such a file by their ID cells, and refuses a file that holds no ID. A cell

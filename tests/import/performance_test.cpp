@@ -176,7 +176,7 @@ TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
     values.serve = "N/A";
     import(ptaimport, file("1,A,,,3,9,8,Y,A,CogAT,0,95,,90,2,20241020,1\n"
                            "2,B,,,5,9,20,Y,,MAP,,96,80,,4,10/20/2024,1\n"
-                           "3,C,,,3,18,8,\" Y\"\n4,D,,,3,9,8,Y,B\n5,E,,,3,9,8,Y,B\n"
+                           "3,C,,,3,18,8,\"  \"\n4,D,,,3,9,8,Y,B\n5,E,,,3,9,8,Y,B\n"
                            "6,F,,,6,9,8\n1,G,,,3,1,1\n0,H,,,3,9,8\n7,NoScore,,,3,0,\n"));
 
     const Student a = fetch(byAptitude);
@@ -396,8 +396,8 @@ TEST_F(Performance, ATaskRowThatStoredNothingSaysWhyAndAnUnreadQualifyingCellCha
     run(ptaimportfix, [&](User& user) {
         user.chooseFile(file("5,E,,,3,17,18,Y,A,CogAT,128,94,,,Third,Fall,1\n"));
         EXPECT_EQ(user.gridHeadings().back(), "Not read");
-        EXPECT_EQ(user.gridRows().at(0).back(), "qdimg \"Third\": Not a grade; qdimdate \"Fall\": "
-                                                "Not a date; qdimt \"128\": Out of range");
+        EXPECT_EQ(user.gridRows().at(0).back(), "qdimt \"128\": Out of range; qdimg \"Third\": "
+                                                "Not a grade; qdimdate \"Fall\": Not a date");
         user.press("Esc t Enter");
     });
     const Student s = fetch(corrected);

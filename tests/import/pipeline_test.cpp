@@ -322,7 +322,10 @@ TEST_F(Pipeline, AScoreCellThatHoldsNoScoreListsItsRowAsTheFileHasIt) {
     for (const auto& [importer, scores, listed] : cases) {
         const RecordId student = add({.stateid = ++id, .grade = "4"});
         const std::string start = std::to_string(id) + "\tAnn\tLee\t4\tAlder\t\t";
-        import(importer, file(start + "97\t97\t97\t97\n" + start + scores + "\n"));
+        const std::string sound = &importer == &nnattab ? "97"
+                                  : &importer == &star  ? "97\t97"
+                                                        : "97\t97\t97\t97";
+        import(importer, file(start + sound + "\n" + start + scores + "\n"));
         const Student s = fetch(student);
         const std::size_t results =
             std::ranges::count_if(s.aptitude, [](const auto& a) { return !a.name.empty(); }) +
@@ -339,26 +342,33 @@ TEST_F(Pipeline, AScoreCellThatHoldsNoScoreListsItsRowAsTheFileHasIt) {
     }
 }
 
-// A line that lacks a column, or holds one more, moves each cell after it by one place, where the
-// readers of the cells that moved catch it. One whose last empty cells were left out is whole.
+// A line that lacks a column moves each cell after it by one place, where the readers of the cells
+// that moved catch it. One that holds a cell more than the layout has gained a column; a file of
+// such lines is refused. One whose last empty cells were left out, or which has empty cells more,
+// is whole.
 TEST_F(Pipeline, ACellMovedByALostOrAddedColumnIsCaughtByItsReader) {
     const std::string withoutSchool = "71\tAnn\tLee\t4\t10/20/2025\t50\t51\t52\t53\n";
     const std::string withMiddleName = "71\tAnn\tMay\tLee\t4\tAlder\t10/20/2025\t50\t51\t52\t53\n";
     const std::pair<std::string, std::string> refused[] = {
         {withoutSchool, "has no CogAT row with a State ID that can be read: \"Not a date\" in 1 "
                         "row, the first \"50\". Nothing was imported."},
-        {withMiddleName, "has no row of grade 2 or above with a State ID; \"Not a grade\" in 1 "
-                         "row, the first \"Lee\"."},
+        {withMiddleName + withMiddleName,
+         "holds more cells on every line than its layout: line 1 has 11 cells where the layout "
+         "has 10. A column was inserted, or a comma within a text is not in quotes."},
     };
     for (const auto& [text, why] : refused) {
         EXPECT_THAT(failureOf([&] { load(cogattab, file(text)); }), HasSubstr(why));
     }
-    import(cogattab, file(withoutSchool + "71\tAnn\tLee\t4\tAlder\t10/20/2025\t50\n"));
+    import(cogattab, file(withoutSchool + withMiddleName +
+                          "71\tAnn\tLee\t4\tAlder\t10/20/2025\t50\t\t\t\t\t \t\n"));
     const AptitudeResult stored = fetch(before.id).aptitude[0];
     EXPECT_EQ(join({stored.composite.str(), stored.verbal.str(), stored.quantitative.str()}, " "),
               "50  ");
-    ASSERT_EQ(store.notfnd.all().size(), 1U);
-    EXPECT_EQ(store.notfnd.all()[0].nfreason, "Not a date");
+    Row reasons;
+    for (const NotFound& row : store.notfnd.all()) {
+        reasons.push_back(row.nfreason.str());
+    }
+    EXPECT_THAT(reasons, ElementsAre("Not a date", "11 cells where the layout has 10"));
 }
 
 // Where the only score of a line that lost its School column stands in the date's place, the line
@@ -523,7 +533,7 @@ TEST_F(Pipeline, ARowReachesOnlyTheFirstLivingStudentOfItsKey) {
                 listed.push_back(join({row[1], row[2], row.back()}, "|"));
             }
             EXPECT_THAT(listed,
-                        ElementsAre("Long, Lou|123456789012|No ID Match", "NoId, Ned||No ID Match",
+                        ElementsAre("Long, Lou|123456789012|Not an ID", "NoId, Ned||No ID Match",
                                     "Deleted, Dan|72|No ID Match"));
         });
 }
