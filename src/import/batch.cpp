@@ -135,7 +135,10 @@ ImportRow withSoundCells(const ImportRow& row, const ProgramValues& values) {
     if (sound.grade.empty()) {
         sound.grade = "12";
     }
-    sound.unread.clear();
+    // An ID's cell is no value to put right: whether the row is listed for it is the key's to say.
+    std::erase_if(sound.unread, [](const UnreadCell& cell) {
+        return !std::holds_alternative<FileId ImportRow::*>(cell.member);
+    });
     return sound;
 }
 
