@@ -8,8 +8,7 @@
 namespace zarn {
 namespace {
 
-// The fields of one student, to show where each lies; a Student is too large for the stack of
-// every row.
+// A student whose members show where each field lies.
 const Student& fieldOwner() {
     static const Student student;
     return student;
