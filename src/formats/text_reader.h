@@ -53,7 +53,7 @@ std::size_t cellsOfFirstRow(const Path& file, Separator separator);
 struct IdColumn {
     std::size_t position;
     std::string_view name;             ///< as a refusal names it, such as "State ID"
-    std::size_t places = widestNumber; ///< of the field that the ID is read into
+    std::size_t places = widestNumber; ///< of the field that the IDs fill: a wider one is none
 };
 
 /// Tells the lines of such a file by their ID cells, and refuses a file that holds no ID. A cell

@@ -106,8 +106,8 @@ bool holdsScore(const ImportRow& row) {
 // The row as it would be with a sound value in place of each cell that its reader refused, and of a
 // grade that it lacks: whether the family keeps that row tells whether the row is of the import at
 // all, as a record of another test or a row of another season is not. Where a cell that guards the
-// places of the line's cells is refused, its scores may stand elsewhere: the row is judged as if
-// it held each of them.
+// places of the line's cells is refused, or the line holds more cells than its layout, its scores
+// may stand elsewhere: the row is judged as if it held each of them.
 ImportRow withSoundCells(const ImportRow& row, const ProgramValues& values) {
     ImportRow sound = row;
     const auto fillSound = [&](auto member) {
@@ -120,21 +120,26 @@ ImportRow withSoundCells(const ImportRow& row, const ProgramValues& values) {
             sound.*member = values.tstname_d;
         }
     };
+    bool outOfPlaces = !row.extraCells.empty();
     for (const UnreadCell& cell : row.unread) {
         std::visit(fillSound, cell.member);
-        if (cell.guardsPlaces && !cell.isAside) {
-            for (Score* score : {&sound.total, &sound.verbal, &sound.nonverbal, &sound.quantitative,
-                                 &sound.other, &sound.reading, &sound.math}) {
-                if (score->empty()) {
-                    *score = "99";
-                }
+        outOfPlaces = outOfPlaces || (cell.guardsPlaces && !cell.isAside);
+    }
+    if (outOfPlaces) {
+        for (Score* score : {&sound.total, &sound.verbal, &sound.nonverbal, &sound.quantitative,
+                             &sound.other, &sound.reading, &sound.math}) {
+            if (score->empty()) {
+                *score = "99";
             }
         }
     }
     if (sound.grade.empty()) {
         sound.grade = "12";
     }
-    sound.unread.clear();
+    // An ID's cell is no value to put right: whether the row is listed for it is the key's to say.
+    std::erase_if(sound.unread, [](const UnreadCell& cell) {
+        return !std::holds_alternative<FileId ImportRow::*>(cell.member);
+    });
     return sound;
 }
 
@@ -206,21 +211,24 @@ bool takesPart(ImportRow& row, const Batch& batch, Tally& tally) {
     const bool kept = importer.family.keeps(row, importer);
     const UnreadCell* idProblem = refusedKey(row, batch);
     const bool hasKey = hasAKey(row, batch);
+    const bool outOfPlaces = !row.extraCells.empty();
     if (!idProblem) {
         tally.withKey += hasKey ? 1 : 0;
         tally.ofGradeTwoWithKey += hasKey && gradeValue(row.grade) >= 2 ? 1 : 0;
     }
     const UnreadCell* problem = problemOf(row);
-    if (!idProblem && ((!problem && !row.grade.empty()) ||
-                       !(hasKey || (importer.family.servesEitherKey && holdsUnreadId(row))))) {
+    if (!idProblem && !outOfPlaces &&
+        ((!problem && !row.grade.empty()) ||
+         !(hasKey || (importer.family.servesEitherKey && holdsUnreadId(row))))) {
         return kept;
     }
     ImportRow sound = withSoundCells(row, batch.values);
-    if (idProblem) {
+    // A line with a cell too many has moved the cells after it, its ID's too perhaps.
+    if (outOfPlaces || idProblem) {
         if (!importer.family.keeps(sound, importer)) {
             return false;
         }
-        listFor(row, notAnId);
+        listFor(row, outOfPlaces ? std::string_view(row.extraCells) : notAnId);
         return true;
     }
     if (!holdsScore(sound) || !importer.family.keeps(sound, importer)) {
@@ -242,10 +250,11 @@ void requireRowToImport(const Batch& batch, const Tally& tally, const std::optio
     }
     const Importer& importer = batch.importer;
     const std::string key = importer.keyName();
-    // A reading step stores no result, and so has no test name of its own.
-    const std::string_view test = !importer.testName.empty()  ? importer.testName
-                                  : !importer.logName.empty() ? importer.logName
-                                                              : importer.title;
+    // A reading step stores no result: its title names what it reads.
+    const std::string_view test = !importer.family.apply       ? importer.title
+                                  : !importer.testName.empty() ? importer.testName
+                                  : !importer.logName.empty()  ? importer.logName
+                                                               : importer.title;
     // A line that lacks a column, or has one more, moves each cell after it by one place: its
     // date may then be "50".
     Row counts;
@@ -325,7 +334,7 @@ Batch loadBatch(const Importer& importer, const Path& file, Store& store, Progra
     Batch batch{importer, file, store, values};
     Tally tally;
     const std::optional<IdCells> ids =
-        readRows(file, family.layout, importer.key, [&](ImportRow& row) {
+        readRows(file, family.layout, importer.key, importer.testName, [&](ImportRow& row) {
             if (takesPart(row, batch, tally)) {
                 row.date = values.tstname_d;
                 batch.rows.push_back(std::move(row));

@@ -1,9 +1,80 @@
 #include "import/import_row.h"
 
+#include "records/field_reading.h"
+#include "records/student_fields.h"
+
 #include <algorithm>
 
 namespace zarn {
 namespace {
+
+// A student whose members show where each field lies.
+const Student& fieldOwner() {
+    static const Student student;
+    return student;
+}
+
+const Column* fieldAt(const void* member) {
+    return &fieldOf(fieldOwner(), member);
+}
+
+struct MemberField {
+    RowMember member;
+    const Column* field;
+    const Column* ofDimensionB = nullptr; ///< of a qualifying result whose row names dimension B
+};
+
+std::vector<MemberField> listMemberFields() {
+    const Student& s = fieldOwner();
+    const AptitudeResult& aptitude = s.aptitude.front();
+    const AchievementResult& achievement = s.achievement.front();
+    return {
+        {&ImportRow::stateid, fieldAt(&s.stateid)},
+        {&ImportRow::psid, fieldAt(&s.psid)},
+        {&ImportRow::grade, fieldAt(&s.grade)},
+        {&ImportRow::elagrade, fieldAt(&achievement.grade)},
+        {&ImportRow::date, fieldAt(&aptitude.date)},
+        {&ImportRow::total, fieldAt(&aptitude.composite)},
+        {&ImportRow::verbal, fieldAt(&aptitude.verbal)},
+        {&ImportRow::nonverbal, fieldAt(&aptitude.nonverbal)},
+        {&ImportRow::quantitative, fieldAt(&aptitude.quantitative)},
+        {&ImportRow::other, fieldAt(&aptitude.other)},
+        {&ImportRow::reading, fieldAt(&achievement.reading)},
+        {&ImportRow::math, fieldAt(&achievement.math)},
+        {&ImportRow::gpa, fieldAt(&s.pd_gr)},
+        {&ImportRow::qdimt, fieldAt(&s.datot)},
+        {&ImportRow::qdimvr, fieldAt(&s.dav), fieldAt(&s.dber)},
+        {&ImportRow::qdimnvm, fieldAt(&s.danv), fieldAt(&s.dbm)},
+        {&ImportRow::qdimq, fieldAt(&s.daq)},
+        {&ImportRow::qdimg, fieldAt(&s.dag), fieldAt(&s.dbg)},
+        {&ImportRow::qdimdate, fieldAt(&s.dad), fieldAt(&s.dbd)},
+    };
+}
+
+const MemberField* memberField(RowMember member) {
+    static const std::vector<MemberField> fields = listMemberFields();
+    const auto found = std::ranges::find(fields, member, &MemberField::member);
+    return found == fields.end() ? nullptr : &*found;
+}
+
+bool namesDimensionB(const ImportRow& row) {
+    return row.qdim.beginsWith("B");
+}
+
+// What the cell is worth in the field that it fills, and on the scale of which test.
+Reading<std::string> read(const ImportRow& row, RowMember member, std::string_view cell,
+                          const CellReading& reading) {
+    if (reading.zeroIsNone && !bareCell(cell).empty() && idIn(cell) == 0) {
+        return {};
+    }
+    const MemberField* filled = memberField(member);
+    const bool ofDimensionB = filled->ofDimensionB && namesDimensionB(row);
+    const Column* field = reading.field  ? reading.field
+                          : ofDimensionB ? filled->ofDimensionB
+                                         : filled->field;
+    return readValue(*field, cell,
+                     {.test = ofDimensionB ? std::string_view(row.qdimname) : reading.test});
+}
 
 // Each reader returns what it read, or none with its reason.
 template <class Member, class Value>
@@ -17,9 +88,9 @@ void keep(ImportRow& row, Member ImportRow::*member, std::string_view cell,
 
 void take(ImportRow& row, FileId ImportRow::*member, std::string_view cell,
           const CellReading& reading) {
-    const Reading<std::int64_t> id = readId(cell);
+    const Reading<std::string> id = read(row, member, cell, reading);
     FileId& taken = row.*member;
-    taken.number = id.value.value_or(0);
+    taken.number = id.value ? wholeNumber(*id.value) : 0;
     taken.cell.clear();
     if (taken.number == 0) {
         taken.cell = bareCell(cell);
@@ -29,22 +100,22 @@ void take(ImportRow& row, FileId ImportRow::*member, std::string_view cell,
 
 void take(ImportRow& row, Grade ImportRow::*member, std::string_view cell,
           const CellReading& reading) {
-    const Reading<GradeValue> grade = readGrade(cell);
-    row.*member = grade.value ? std::string_view(grade.value->text) : std::string_view();
+    const Reading<std::string> grade = read(row, member, cell, reading);
+    row.*member = grade.value.value_or(std::string());
     keep(row, member, cell, grade, reading);
 }
 
 void take(ImportRow& row, Score ImportRow::*member, std::string_view cell,
           const CellReading& reading) {
-    const Reading<std::string> score = readScore(cell, reading.scale);
+    const Reading<std::string> score = read(row, member, cell, reading);
     row.*member = score.value.value_or(std::string());
     keep(row, member, cell, score, reading);
 }
 
 void take(ImportRow& row, Date ImportRow::*member, std::string_view cell,
           const CellReading& reading) {
-    const Reading<Date> date = readDate(cell);
-    row.*member = date.value.value_or(Date());
+    const Reading<std::string> date = read(row, member, cell, reading);
+    row.*member = date.value ? Date::parse(*date.value) : Date();
     keep(row, member, cell, date, reading);
 }
 
@@ -58,7 +129,8 @@ void take(ImportRow& row, Mark ImportRow::*member, std::string_view cell, const 
     row.*member = cell;
 }
 
-// No name is this long; the cut keeps a file of the wrong kind from filling the memory.
+// No name is this long; the cut keeps a file of the wrong kind from filling the memory. The GPA is
+// kept whole too, and read by its field where it is stored.
 void take(ImportRow& row, std::string ImportRow::*member, std::string_view cell,
           const CellReading&) {
     row.*member = left(trimmed(cell), 50);
@@ -81,6 +153,19 @@ std::string shown(std::string_view text) {
 }
 
 } // namespace
+
+const Column* fieldFilledBy(const ImportRow& row, RowMember member) {
+    const MemberField* filled = memberField(member);
+    if (!filled) {
+        return nullptr;
+    }
+    return filled->ofDimensionB && namesDimensionB(row) ? filled->ofDimensionB : filled->field;
+}
+
+const Column& idField(Key key) {
+    const Student& s = fieldOwner();
+    return key == Key::StateId ? *fieldAt(&s.stateid) : *fieldAt(&s.psid);
+}
 
 void fill(ImportRow& row, RowMember member, std::string_view cell, const CellReading& reading) {
     std::visit([&](auto which) { take(row, which, cell, reading); }, member);
@@ -106,13 +191,6 @@ void swapScores(ImportRow& row, Score ImportRow::*one, Score ImportRow::*other) 
         } else if (cell.member == RowMember(other)) {
             cell.member = one;
         }
-    }
-}
-
-void narrowScore(ImportRow& row, Score ImportRow::*score, const CellReading& reading) {
-    const Score read = row.*score;
-    if (!read.empty()) {
-        take(row, score, read, reading);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/readers.h"
+#include "core/value.h"
 #include "records/student.h"
 
 #include <variant>
@@ -8,9 +9,9 @@
 
 namespace zarn {
 
-/// A file's student ID: the number that its cell reads as, kept wider than a student's so that one
-/// too long to match is still shown in full, and, where that number is 0, the cell as the file
-/// wrote it, by which the row shows it.
+/// A file's student ID: the number that its cell reads as in the student's field of that ID, and,
+/// where that number is 0, the cell as the file wrote it, by which the row shows it. An ID too wide
+/// for its field is none, and its cell is kept.
 struct FileId {
     FileId() = default;
     FileId(std::int64_t id) : number(id) {}
@@ -20,7 +21,9 @@ struct FileId {
     std::string cell; ///< without the blanks and quotes around it; kept only where `number` is 0
 };
 
-/// A code that is told by its very first character, be that a blank.
+/// A code that is told by its very first character. A delimited file's cell is read without the
+/// blanks around it (" BOTH " is BOTH); a fixed-width field keeps them, and a blank first character
+/// tells no code.
 using Mark = Text<5>;
 
 struct UnreadCell;
@@ -64,6 +67,10 @@ struct ImportRow {
     Date qdimdate;
 
     std::vector<UnreadCell> unread; ///< in the order in which their readers refused them
+    /// Where the line holds more cells than the layout that fixes all its columns, such as "26
+    /// cells where the layout has 25": a column was inserted, or a comma within a text is not in
+    /// quotes, and the cells after it stand out of their places.
+    std::string extraCells;
 
     bool hidden = false;    ///< left out of the review, though still listed as not found
     bool standInId = false; ///< the ID is only there to be shown, and finds no student
@@ -93,15 +100,31 @@ struct UnreadCell {
     bool guardsPlaces = false;
 };
 
-/// How a column's cell is read into its member.
+/// How a column's cell is read into its member: by the kind and width of the student's field that
+/// it fills, as the field list states them.
 struct CellReading {
     std::string_view title;
-    ScoreRange scale = percentileRange; ///< of a score
+    /// The field, where the column names one; else the one that its member fills
+    /// (`fieldFilledBy`).
+    const Column* field = nullptr;
+    std::string_view test;   ///< the import's, on whose scale an achievement score is read
+    bool zeroIsNone = false; ///< the file writes 0 where it has no score
     bool isAside = false;
     bool guardsPlaces = false;
 };
 
-/// Reads the cell into the member with the reader of its kind: an ID, a grade, a date or a score.
+/// The student's field that a member of a row fills where its column names none: each ID its own,
+/// the grades, dates and scores those of an aptitude or an achievement result, the GPA the
+/// student's. A performance task's qualifying result fills dimension A's fields, or, where the row
+/// names dimension B, dimension B's. Members of no field (names, codes, flags) give none.
+const Column* fieldFilledBy(const ImportRow& row, RowMember member);
+
+/// The field of the key's ID.
+const Column& idField(Key key);
+
+/// Reads the cell into the member by the field that it fills: an ID, a grade, a date or a score,
+/// the last on the scale of the row's test. A score of dimension B of a task's qualifying result is
+/// read on the scale of the test that the row names, which the columns before it have read.
 void fill(ImportRow& row, RowMember member, std::string_view cell, const CellReading& reading);
 
 /// The member's cell, where its reader refused it.
@@ -113,9 +136,5 @@ std::string textOf(const ImportRow& row, RowMember member);
 /// Swaps two scores together with what their cells held, as where a file's one score column holds
 /// the score of either subject.
 void swapScores(ImportRow& row, Score ImportRow::*one, Score ImportRow::*other);
-
-/// Judges a score that has been read again, on a narrower range: one out of it is emptied, and its
-/// cell kept with the reason, as if its reader had refused it.
-void narrowScore(ImportRow& row, Score ImportRow::*score, const CellReading& reading);
 
 } // namespace zarn

@@ -170,7 +170,8 @@ std::optional<IdColumn> keyColumn(const Layout& layout, const Columns& columns, 
     if (position == 0) {
         return std::nullopt;
     }
-    return IdColumn{position, key == Key::StateId ? "State ID" : "PowerSchool ID"};
+    return IdColumn{position, key == Key::StateId ? "State ID" : "PowerSchool ID",
+                    static_cast<std::size_t>(idField(key).width)};
 }
 
 // A first line that its separator did not cut, as that of a file saved with semicolons, may still
@@ -200,6 +201,54 @@ std::optional<std::size_t> keyAmongUncutTitles(const Layout& layout, const Delim
     }
     return std::nullopt;
 }
+
+// The cells that the columns placed by their positions fix: those up to the last of them.
+std::size_t cellsOf(const Columns& columns) {
+    std::size_t cells = 0;
+    for (const FileColumn& column : columns) {
+        cells = std::max(cells, column.position);
+    }
+    return cells;
+}
+
+// The rows of a file whose layout fixes every cell of the line, and those of them that hold more.
+class WholeLines {
+public:
+    // Why the line's cells stand out of their places, where it holds a cell that is not empty
+    // after those of the layout; empty where it holds none, or where the layout fixes no cells.
+    std::string extraCellsOf(const DelimitedLine& line, std::size_t cellsOfLayout) {
+        ++rows_;
+        if (cellsOfLayout == 0 || line.cells.size() <= cellsOfLayout ||
+            std::ranges::all_of(line.cells.subspan(cellsOfLayout),
+                                [](std::string_view cell) { return bareCell(cell).empty(); })) {
+            return {};
+        }
+        std::string reason = std::to_string(line.cells.size()) + " cells where the layout has " +
+                             std::to_string(cellsOfLayout);
+        if (++withExtraCells_ == 1) {
+            first_ = reason;
+            firstLine_ = line.number;
+        }
+        return reason;
+    }
+
+    // A file of which every row holds more cells than its layout has a column more than the
+    // import reads, such as one inserted before the scores.
+    void requireOneWhole(const Path& file) const {
+        if (rows_ != 0 && withExtraCells_ == rows_) {
+            throw fileFailure(file, "holds more cells on every line than its layout: line " +
+                                        std::to_string(firstLine_) + " has " + first_ +
+                                        ". A column was inserted, or a comma within a text is "
+                                        "not in quotes.");
+        }
+    }
+
+private:
+    std::size_t rows_ = 0;
+    std::size_t withExtraCells_ = 0;
+    std::string first_;
+    std::size_t firstLine_ = 0;
+};
 
 } // namespace
 
@@ -236,6 +285,7 @@ Layout districtLayout(FileForm form, const std::vector<RowMember>& scores) {
     for (const RowMember score : scores) {
         layout.columns.push_back({score, position++});
     }
+    layout.holdsWholeLine = true;
     return layout;
 }
 
@@ -254,16 +304,23 @@ Layout rvrsidesi(const std::vector<FileColumn>& scores) {
 }
 
 std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
+                                std::string_view test,
                                 const std::function<void(ImportRow&)>& visit) {
     Columns columns = layout.columns;
-    const auto visitRow = [&](const auto& cellOf) {
+    const auto visitRow = [&](const auto& cellOf, std::string extraCells) {
         ImportRow row;
         for (const FileColumn& column : columns) {
             if (!column.standsIn || isEmpty(row, column.member)) {
                 fill(row, column.member, cellOf(column),
-                     {column.title, column.scale, column.isAside, column.guardsPlaces});
+                     {.title = column.title,
+                      .field = column.fills,
+                      .test = test,
+                      .zeroIsNone = column.zeroIsNone,
+                      .isAside = column.isAside,
+                      .guardsPlaces = column.guardsPlaces});
             }
         }
+        row.extraCells = std::move(extraCells);
         visit(row);
     };
 
@@ -276,7 +333,8 @@ std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
             if (!separator && holdsId(line, id)) {
                 holdsARecord = true;
                 visitRow(
-                    [&](const FileColumn& each) { return line.field(each.position, each.width); });
+                    [&](const FileColumn& each) { return line.field(each.position, each.width); },
+                    {});
             } else if (!delimited) {
                 delimited = separator;
             }
@@ -298,12 +356,15 @@ std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
     if (!atTitles) {
         readKeyAt(std::nullopt);
     }
+    std::size_t cellsOfLayout = layout.holdsWholeLine ? cellsOf(columns) : 0;
+    WholeLines lines;
     readDelimited(
         file, separator,
         [&](const DelimitedLine& line) {
             if (std::exchange(atTitles, false)) {
                 if (std::optional<Columns> placed = placedByTitles(file, layout, line)) {
                     columns = std::move(*placed);
+                    cellsOfLayout = 0;
                     readKeyAt(std::nullopt);
                     return;
                 }
@@ -313,10 +374,12 @@ std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
                 }
             }
             if (!ids || ids->kindOf(line) != IdCells::Kind::Heading) {
-                visitRow([&](const FileColumn& each) { return line.cell(each.position); });
+                visitRow([&](const FileColumn& each) { return bareCell(line.cell(each.position)); },
+                         lines.extraCellsOf(line, cellsOfLayout));
             }
         },
         otherFormFor(layout));
+    lines.requireOneWhole(file);
     return ids;
 }
 

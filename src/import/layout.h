@@ -36,7 +36,10 @@ struct FileColumn {
     /// Not read from a file that has a column of this title.
     std::string_view unlessTitled;
 
-    ScoreRange scale = percentileRange; ///< of a score
+    /// The student's field that the cells fill, by whose kind and width they are read, where it is
+    /// not the one that the member fills (`fieldFilledBy`).
+    const Column* fills = nullptr;
+    bool zeroIsNone = false; ///< the file writes 0 where it has no score
     /// Beside the row's result: a cell that can't be read leaves the row read, and the review says
     /// why.
     bool isAside = false;
@@ -68,11 +71,17 @@ struct Layout {
     /// publisher the State ID as the student ID: a file without a column of the State ID holds it
     /// in the column of the other.
     bool psidStandsInForStateId = false;
+    /// The columns, where they stand in their places, fix every cell of the line: a line that holds
+    /// a further cell that is not empty has gained a column, or a comma within a text that is not
+    /// in quotes, and the cells after it stand out of their places. Such a row is listed with its
+    /// reason, and a file of which every row is so is refused. Where titles place the columns, a
+    /// further cell is another column of the file.
+    bool holdsWholeLine = false;
 };
 
-/// A district's own file: ID, first name, last name, grade, school, a date, and `scores`. The one
-/// ID serves as either key. The date is not used, but a cell there that holds no date shows that
-/// the line has lost a column before it, or gained one.
+/// A district's own file: ID, first name, last name, grade, school, a date, and `scores`, which
+/// hold the whole line. The one ID serves as either key. The date is not used, but a cell there
+/// that holds no date shows that the line has lost a column before it, or gained one.
 Layout districtLayout(FileForm form, const std::vector<RowMember>& scores);
 
 FileColumn fixedAt(std::size_t start, std::size_t width, RowMember member);
@@ -85,15 +94,18 @@ Layout rvrsidesi(const std::vector<FileColumn>& scores);
 /// whether the line is that of a file which the layout reads by its titles.
 bool holdsNeededTitles(const Layout& layout, std::span<const std::string_view> titles);
 
-/// Visits the file's rows in order, each cell read by the reader of its member. A file that has
-/// some of the titles, but lacks a needed column, is a Failure. A file saved with the other
-/// separator is read in its own form where the columns are sought by their titles, and refused
-/// elsewhere.
+/// Visits the file's rows in order, each cell read by the field that it fills, an achievement score
+/// on the scale of `test`. A file that has some of the titles, but lacks a needed column, is a
+/// Failure, and so is one of which every row holds more cells than a layout that holds the whole
+/// line. A delimited file's cells are read without the blanks and quotes around them, which some
+/// programs pad them with. A file saved with the other separator is read in its own form where the
+/// columns are sought by their titles, and refused elsewhere.
 ///
 /// Returns what the column of the `key` held in a delimited file that has one: the import refuses a
 /// file of which no row has a key with what that column held instead. A line of which no cell
 /// begins with a digit is a heading, and no row.
 std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
+                                std::string_view test,
                                 const std::function<void(ImportRow&)>& visit);
 
 } // namespace zarn

@@ -28,7 +28,7 @@ struct NotFound {
     Text<30> name1;   ///< last name
     Text<27> name2;   ///< first name
     Text<50> school;
-    Text<15> nfreason;
+    Text<40> nfreason; ///< why the row reached nobody
     Grade g;
 
     // Scores: total, verbal, nonverbal, quantitative; reading/ELA, math

@@ -107,6 +107,38 @@ TEST_F(Performance, AGpaOffTheFourPointScaleIsListedAndLeavesTheEarlierOne) {
     EXPECT_EQ(fetch(top).gtstatus, "GT-AC");
 }
 
+// A Credits column inserted before the GPA puts the credits where the GPA belongs: such a line is
+// listed with its reason, and a file of such lines is refused. An ID too wide for its field is
+// listed as no ID.
+TEST_F(Performance, AGpaLineWithACellTooManyOrAnIdTooWideIsListedWithItsReason) {
+    const RecordId shifted = add({.psid = 1,
+                                  .grade = "6",
+                                  .aptitude = {highVerbal},
+                                  .pd_gr = "3.90",
+                                  .pd_g = "5",
+                                  .pd_gr_d = earlier});
+    const RecordId sound = add({.psid = 2, .grade = "6", .aptitude = {highVerbal}});
+    const std::string withCredits = "1\t\tShifted\t6\tBirch\t3.5\t3.90\n";
+    EXPECT_THAT(failureOf([&] { load(gpah, file(withCredits + withCredits)); }),
+                HasSubstr("holds more cells on every line than its layout: line 1 has 7 cells "
+                          "where the layout has 6."));
+    run(gpah, [&](User& user) {
+        openReview(user, file(withCredits + "2\t\tSound\t6\tBirch\t3.80\t\t\n" +
+                              "1000000000001\t\tWide\t6\tBirch\t3.80\n"));
+        EXPECT_EQ(user.gridRows().size(), 1U);
+        user.press("Esc t Enter");
+        std::vector<Row> listed;
+        for (const Row& row : user.previewRows()) {
+            listed.push_back({row[0], row[1], row[6]});
+        }
+        EXPECT_THAT(listed, ElementsAre(Row{"1000000000001", "Wide", "Not an ID"},
+                                        Row{"1", "Shifted", "7 cells where the layout has 6"}));
+    });
+    EXPECT_EQ(fetch(shifted).pd_gr, "3.90");
+    EXPECT_EQ(fetch(shifted).gtstatus, "GT-AC");
+    EXPECT_EQ(fetch(sound).pd_gr, "3.80");
+}
+
 TEST_F(Performance, OnlyAPlainNumberIsAGpaAndItIsStoredAsTheNumberItSpells) {
     struct Cell {
         std::string gpa;
@@ -176,7 +208,7 @@ TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
     values.serve = "N/A";
     import(ptaimport, file("1,A,,,3,9,8,Y,A,CogAT,0,95,,90,2,20241020,1\n"
                            "2,B,,,5,9,20,Y,,MAP,,96,80,,4,10/20/2024,1\n"
-                           "3,C,,,3,18,8,\" Y\"\n4,D,,,3,9,8,Y,B\n5,E,,,3,9,8,Y,B\n"
+                           "3,C,,,3,18,8,\"  \"\n4,D,,,3,9,8,Y,B\n5,E,,,3,9,8,Y,B\n"
                            "6,F,,,6,9,8\n1,G,,,3,1,1\n0,H,,,3,9,8\n7,NoScore,,,3,0,\n"));
 
     const Student a = fetch(byAptitude);
@@ -198,6 +230,42 @@ TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
     EXPECT_EQ(fetch(unchanged).gtstatus, "No");
     EXPECT_EQ(fetch(unchanged).ptp.date, tested);
     EXPECT_THAT(listedIds(), ElementsAre(6, 1, 0));
+}
+
+// The qualifying result's scores are those of its dimension and of the test that it names: an
+// aptitude test's and most achievement tests' percentiles, the state test's scale scores. Codes
+// padded with blanks keep their meaning, and a line with a cell too many is listed.
+TEST_F(Performance, TheQualifyingResultIsReadOnTheScaleOfTheTestThatItNames) {
+    std::vector<RecordId> students;
+    for (std::int64_t psid = 1; psid <= 4; ++psid) {
+        students.push_back(add({.psid = psid, .grade = "3"}));
+    }
+    const std::string rows = "1,A,,,3,9,8, BOTH , B ,MAP,,150,80,,3,09/08/2025\n"
+                             "2,B,,,3,9,8,Y,B,SCReady,,700,690,,3,05/01/2025\n"
+                             "3,C,,,3,9,8,Y, A ,CogAT,150,95,,90,3,10/20/2025\n"
+                             "4,D,,Alder, Main,3,9,8,,,,,,,,,,1\n";
+    Row unread;
+    for (const ImportRow& row : load(ptaimport, file(rows)).rows) {
+        for (const UnreadCell& cell : row.unread) {
+            unread.push_back(std::string(cell.title) + " " + cell.text + ": " +
+                             std::string(cell.reason));
+        }
+    }
+    EXPECT_THAT(unread, ElementsAre("qdimvr 150: Out of range", "qdimt 150: Out of range",
+                                    "grade Main: Not a grade"));
+    import(ptaimport, file(rows));
+
+    const Student map = fetch(students[0]);
+    EXPECT_EQ(std::tie(map.gtstatus, map.dbname, map.dber, map.dbm, map.dbg),
+              std::tuple("GT-BC", "MAP", "", "80", "3"));
+    const Student state = fetch(students[1]);
+    EXPECT_EQ(std::tie(state.gtstatus, state.dber, state.dbm), std::tuple("GT-BC", "700", "690"));
+    const Student cogat = fetch(students[2]);
+    EXPECT_EQ(std::tie(cogat.gtstatus, cogat.datot, cogat.dav, cogat.daq),
+              std::tuple("GT-AC", "", "95", "90"));
+    EXPECT_EQ(fetch(students[3]).ptp, TaskResult());
+    ASSERT_EQ(store.notfnd.all().size(), 1U);
+    EXPECT_EQ(store.notfnd.all()[0].nfreason, "18 cells where the layout has 17");
 }
 
 TEST_F(Performance, TheStatesOwnFileIsReadByItsTitles) {
@@ -396,8 +464,8 @@ TEST_F(Performance, ATaskRowThatStoredNothingSaysWhyAndAnUnreadQualifyingCellCha
     run(ptaimportfix, [&](User& user) {
         user.chooseFile(file("5,E,,,3,17,18,Y,A,CogAT,128,94,,,Third,Fall,1\n"));
         EXPECT_EQ(user.gridHeadings().back(), "Not read");
-        EXPECT_EQ(user.gridRows().at(0).back(), "qdimg \"Third\": Not a grade; qdimdate \"Fall\": "
-                                                "Not a date; qdimt \"128\": Out of range");
+        EXPECT_EQ(user.gridRows().at(0).back(), "qdimt \"128\": Out of range; qdimg \"Third\": "
+                                                "Not a grade; qdimdate \"Fall\": Not a date");
         user.press("Esc t Enter");
     });
     const Student s = fetch(corrected);

@@ -276,6 +276,60 @@ TEST_F(Pipeline, ARowWhoseIdOrGradeIsNotReadIsListedWithItsReasonAndReachesNobod
     EXPECT_EQ(std::tie(averaged.pd_gr, averaged.pd_g), std::tuple("3.25", "6"));
 }
 
+// An ID too wide for the student's field of it is none, whatever road its file takes: its row is
+// listed as the file wrote it, where a wider number found nobody and was listed as no match.
+TEST_F(Pipeline, AnIdTooWideForItsFieldIsNotAnIdOnEveryRoad) {
+    const std::string wideStateId = "70012345678";
+    const std::string mapTitles =
+        "TermName,Student_StateID,Grade,MeasurementScale,TestPercentile\n";
+    const std::tuple<const Importer&, std::string, std::string> cases[] = {
+        {cogattab, highScores, wideStateId + "\tAnn\tLee\t4\tAlder\t\t97\t97\t97\t97\n"},
+        {cogatsi, exportRecord("COGAT", "71"), exportRecord("COGAT", wideStateId)},
+        {mapfcsvcsi, mapTitles + "Fall,71,4,Reading,60\n",
+         "Fall," + wideStateId + ",4,Reading,60\n"},
+        {ptaimport, "1001,Lee,Ann,,4,9,8\n", "1000000000001,Lee,Ann,,4,9,8\n"},
+    };
+    for (const auto& [importer, sound, wide] : cases) {
+        import(importer, file(sound + wide));
+        Row listed;
+        for (const NotFound& row : store.notfnd.all()) {
+            listed.push_back(row.alphaid.str() + ": " + row.nfreason.str());
+        }
+        const std::string cell = &importer == &ptaimport ? "1000000000001" : wideStateId;
+        EXPECT_THAT(listed, ElementsAre(cell + ": Not an ID")) << importer.title;
+    }
+}
+
+// A tool that keeps numbers as decimals writes a whole number with a point: each is that number.
+// A date with something after it that is no time is no date.
+TEST_F(Pipeline, AWholeNumberWrittenWithAPointIsThatNumberOnEveryRoad) {
+    values.tstname_d = {2025, 5, 1};
+    import(scready25, file("StateID,PermID,Grade,ELAVSS,MathVSS\n71.0,1001.0,04.0,0732.0,681.0\n"));
+    values.tstname_d = tested;
+    import(cogattab, file("71.0\tAnn\tLee\t4.0\tAlder\t10/20/2025\t98.0\t97.0\t96.0\t95.00\n"
+                          "71\tAnn\tLee\t4\tAlder\t10/20/20 25\t50\t50\t50\t50\n"));
+    EXPECT_THAT(store.notfnd.all(), ElementsAre(testing::Field(&NotFound::nfreason, "Not a date")));
+    import(ngatsicsv, file("ID,FN,LN,Grade,School,Date,Total,Verbal,NonVerbal,Quantitative\n"
+                           "71.0,Ann,Lee,4.0,Alder,10/20/2025,94.0,,,\n"));
+    import(gpah, file("1001.0\tAnn\tLee\t4.0\tAlder\t3.0\n"));
+    import(ptaimport, file("1001.0,Lee,Ann,,4.0,12.0,9.0\n"));
+
+    const Student lee = fetch(before.id);
+    EXPECT_EQ(
+        std::tie(lee.achievement[0].reading, lee.achievement[0].math, lee.achievement[0].grade),
+        std::tuple("732", "681", "4"));
+    Row aptitude;
+    for (const AptitudeResult& result : lee.aptitude) {
+        aptitude.push_back(
+            join({result.name.str(), result.composite.str(), result.verbal.str(),
+                  result.nonverbal.str(), result.quantitative.str(), result.grade.str()},
+                 " "));
+    }
+    EXPECT_THAT(aptitude, testing::IsSupersetOf({"CogAT 98 97 96 95 4", "NGAT 94    4"}));
+    EXPECT_EQ(std::tie(lee.pd_gr, lee.pd_g), std::tuple("3.0", "4"));
+    EXPECT_EQ(lee.pti, (TaskResult{"12", "9", "4", tested}));
+}
+
 // A row that the import passes over, as one of a grade below 2, another test or subject, or without
 // a score, is passed over without a word whatever its ID cell holds.
 TEST_F(Pipeline, ARowThatWouldBePassedOverIsNotListedForItsId) {
@@ -322,7 +376,10 @@ TEST_F(Pipeline, AScoreCellThatHoldsNoScoreListsItsRowAsTheFileHasIt) {
     for (const auto& [importer, scores, listed] : cases) {
         const RecordId student = add({.stateid = ++id, .grade = "4"});
         const std::string start = std::to_string(id) + "\tAnn\tLee\t4\tAlder\t\t";
-        import(importer, file(start + "97\t97\t97\t97\n" + start + scores + "\n"));
+        const std::string sound = &importer == &nnattab ? "97"
+                                  : &importer == &star  ? "97\t97"
+                                                        : "97\t97\t97\t97";
+        import(importer, file(start + sound + "\n" + start + scores + "\n"));
         const Student s = fetch(student);
         const std::size_t results =
             std::ranges::count_if(s.aptitude, [](const auto& a) { return !a.name.empty(); }) +
@@ -339,26 +396,33 @@ TEST_F(Pipeline, AScoreCellThatHoldsNoScoreListsItsRowAsTheFileHasIt) {
     }
 }
 
-// A line that lacks a column, or holds one more, moves each cell after it by one place, where the
-// readers of the cells that moved catch it. One whose last empty cells were left out is whole.
+// A line that lacks a column moves each cell after it by one place, where the readers of the cells
+// that moved catch it. One that holds a cell more than the layout has gained a column; a file of
+// such lines is refused. One whose last empty cells were left out, or which has empty cells more,
+// is whole.
 TEST_F(Pipeline, ACellMovedByALostOrAddedColumnIsCaughtByItsReader) {
     const std::string withoutSchool = "71\tAnn\tLee\t4\t10/20/2025\t50\t51\t52\t53\n";
     const std::string withMiddleName = "71\tAnn\tMay\tLee\t4\tAlder\t10/20/2025\t50\t51\t52\t53\n";
     const std::pair<std::string, std::string> refused[] = {
         {withoutSchool, "has no CogAT row with a State ID that can be read: \"Not a date\" in 1 "
                         "row, the first \"50\". Nothing was imported."},
-        {withMiddleName, "has no row of grade 2 or above with a State ID; \"Not a grade\" in 1 "
-                         "row, the first \"Lee\"."},
+        {withMiddleName + withMiddleName,
+         "holds more cells on every line than its layout: line 1 has 11 cells where the layout "
+         "has 10. A column was inserted, or a comma within a text is not in quotes."},
     };
     for (const auto& [text, why] : refused) {
         EXPECT_THAT(failureOf([&] { load(cogattab, file(text)); }), HasSubstr(why));
     }
-    import(cogattab, file(withoutSchool + "71\tAnn\tLee\t4\tAlder\t10/20/2025\t50\n"));
+    import(cogattab, file(withoutSchool + withMiddleName +
+                          "71\tAnn\tLee\t4\tAlder\t10/20/2025\t50\t\t\t\t\t \t\n"));
     const AptitudeResult stored = fetch(before.id).aptitude[0];
     EXPECT_EQ(join({stored.composite.str(), stored.verbal.str(), stored.quantitative.str()}, " "),
               "50  ");
-    ASSERT_EQ(store.notfnd.all().size(), 1U);
-    EXPECT_EQ(store.notfnd.all()[0].nfreason, "Not a date");
+    Row reasons;
+    for (const NotFound& row : store.notfnd.all()) {
+        reasons.push_back(row.nfreason.str());
+    }
+    EXPECT_THAT(reasons, ElementsAre("Not a date", "11 cells where the layout has 10"));
 }
 
 // Where the only score of a line that lost its School column stands in the date's place, the line
@@ -523,7 +587,7 @@ TEST_F(Pipeline, ARowReachesOnlyTheFirstLivingStudentOfItsKey) {
                 listed.push_back(join({row[1], row[2], row.back()}, "|"));
             }
             EXPECT_THAT(listed,
-                        ElementsAre("Long, Lou|123456789012|No ID Match", "NoId, Ned||No ID Match",
+                        ElementsAre("Long, Lou|123456789012|Not an ID", "NoId, Ned||No ID Match",
                                     "Deleted, Dan|72|No ID Match"));
         });
 }

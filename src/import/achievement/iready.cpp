@@ -29,16 +29,11 @@ Layout diagnosticLayout(RowMember percentile, OthersTitle otherSubject) {
 
 // Some districts give i-Ready the State ID as its student ID, and no State ID beside it, or 0
 // there. A State ID cell that holds something that is no ID is no State ID, and its row is not read
-// by the student ID.
+// by the student ID. The student ID is read as a State ID then, which may be too wide for one.
 template <Score ImportRow::*percentile>
 bool isScoredInSeason(ImportRow& row, const Importer& importer) {
     if (row.stateid == 0 && !unreadCell(row, &ImportRow::stateid)) {
-        row.stateid = row.psid;
-        if (const UnreadCell* cell = unreadCell(row, &ImportRow::psid)) {
-            UnreadCell asStateId = *cell;
-            asStateId.member = &ImportRow::stateid;
-            row.unread.push_back(std::move(asStateId));
-        }
+        fill(row, &ImportRow::stateid, textOf(row, &ImportRow::psid), {.title = "Student ID"});
     }
     return importer.isInSeason(row.date.month()) && numericValue(row.*percentile) != 0 &&
            isGradeTwoOrAbove(row, importer);
@@ -85,11 +80,13 @@ constexpr Season spring{{"IReady Spring Date (i.e. 03/02/2021):", "09/02/2021", 
                         [](int month) { return month >= 2 && month <= 6; }};
 
 // One load serves both keys: each row waits with both IDs, and the Math step reads it by its own.
+// The step stores nothing; its test names the scale of its scores.
 Importer ela(const Season& season, std::string_view title) {
     return {.family = elaFile,
             .key = Key::StateId,
             .title = title,
             .dates = season.dates,
+            .testName = "iReady",
             .isInSeason = season.holds};
 }
 

@@ -1,6 +1,7 @@
 #include "import/achievement/reading_rows.h"
 
 #include "import/not_found.h"
+#include "records/field_reading.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -113,7 +114,8 @@ void mergeStagedRows(Batch& batch, StagingTable table) {
         ImportRow& row = batch.rows.emplace_back(fromStaged(staged));
         row.reason = staged.nfreason.str();
         if (row.reason.empty() && batch.keyOf(row) == 0 &&
-            readId(row.idCell(batch.importer.key).cell).isRefused()) {
+            readValue(idField(batch.importer.key), row.idCell(batch.importer.key).cell)
+                .isRefused()) {
             row.reason = notAnId;
         }
         row.hidden = row.standInId = !row.reason.empty();

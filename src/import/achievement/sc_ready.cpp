@@ -70,14 +70,8 @@ const Layout scready{FileForm::Csv,
                          {&ImportRow::lname, 30, "LName"},
                          {&ImportRow::fname, 31, "FName"},
                          {&ImportRow::elagrade, 65, "ELAGrade"},
-                         {.member = &ImportRow::reading,
-                          .position = 70,
-                          .title = "ELAVSS",
-                          .scale = reporting_year::stateTestScale},
-                         {.member = &ImportRow::math,
-                          .position = 108,
-                          .title = "MathVSS",
-                          .scale = reporting_year::stateTestScale},
+                         {&ImportRow::reading, 70, "ELAVSS"},
+                         {&ImportRow::math, 108, "MathVSS"},
                      }};
 
 const Family springFile{

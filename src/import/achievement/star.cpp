@@ -51,8 +51,9 @@ constexpr DateQuestions starDates{"STAR Date (i.e. 08/02/2023):", "09/02/2023", 
 
 } // namespace
 
-const Importer starimportsi{readFile, Key::StateId, "STAR Read/ELA", starDates};
-const Importer starimport{readFile, Key::PowerSchoolId, "STAR Read/ELA", starDates};
+// The reading step stores nothing; its test names the scale of its scores.
+const Importer starimportsi{readFile, Key::StateId, "STAR Read/ELA", starDates, "STAR"};
+const Importer starimport{readFile, Key::PowerSchoolId, "STAR Read/ELA", starDates, "STAR"};
 
 const Importer starimportmasi{.family = mathFile,
                               .key = Key::StateId,

@@ -2,6 +2,7 @@
 #include "import/aptitude/importers.h"
 #include "import/import_report.h"
 #include "print/list.h"
+#include "records/field_reading.h"
 #include "records/scores.h"
 #include "status/evaluation.h"
 #include "ui/preview.h"
@@ -25,15 +26,21 @@ Layout gpaLayout() {
     return layout;
 }
 
+// A row whose ID holds no ID is listed with its reason.
 bool hasIdAndGrade(ImportRow& row, const Importer&) {
-    return row.psid != 0 && gradeValue(row.grade) != 0;
+    return (row.psid != 0 || unreadCell(row, &ImportRow::psid)) && gradeValue(row.grade) != 0;
+}
+
+// The row's GPA, read by the student's field of it.
+Reading<std::string> gpaOf(const ImportRow& row) {
+    return readValue(*fieldFilledBy(row, &ImportRow::gpa), row.gpa);
 }
 
 // Every student is evaluated once, with a row or without. A GPA that is no number or off the scale
 // leaves the earlier one, and its row is listed.
 void storeAverages(Batch& batch) {
     changeEveryStudent(batch, [&](Student& student, ImportRow* row) {
-        const Reading<std::string> gpa = row ? readGpa(row->gpa) : Reading<std::string>();
+        const Reading<std::string> gpa = row ? gpaOf(*row) : Reading<std::string>();
         if (row && gpa.value) {
             student.pd_gr = *gpa.value;
             student.pd_g = row->grade;
@@ -55,7 +62,7 @@ std::string reasonFor(const ImportRow& row, Batch& batch, bool isFirstOfId) {
     if (!isFirstOfId) {
         return std::string(repeatedId);
     }
-    const Reading<std::string> gpa = readGpa(row.gpa);
+    const Reading<std::string> gpa = gpaOf(row);
     return std::string(gpa.isEmpty() ? noGpa : gpa.reason);
 }
 

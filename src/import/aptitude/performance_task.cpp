@@ -3,6 +3,7 @@
 #include "import/aptitude/task_correction.h"
 #include "import/batch.h"
 #include "import/import_report.h"
+#include "records/student_fields.h"
 #include "status/evaluation.h"
 #include "status/identification.h"
 #include "status/reindex.h"
@@ -13,69 +14,79 @@
 namespace zarn {
 namespace {
 
-/// The scores of the qualifying result: a percentile, or a scale score of the state test. A score
-/// of 0 is none.
-constexpr ScoreRange qualifyingScale{0, 999, 4};
-constexpr ScoreRange qualifyingPercentile{0, 99, 2};
-
 // Why a row of a student who was found left the task as it was.
 constexpr std::string_view notATaskGrade = "Not grade 2-5";
 constexpr std::string_view noTaskDate = "No task date";
 
+// The task's fields, of its primary level; the intermediate one holds the same.
+const Column* taskField(const Text<3> TaskResult::*score) {
+    static const Student s;
+    return &fieldOf(s, &(s.ptp.*score));
+}
+
 FileColumn taskScore(RowMember member, std::size_t position, std::string_view title,
-                     std::string_view olderTitle) {
+                     std::string_view olderTitle, const Text<3> TaskResult::*score) {
     return {.member = member,
             .position = position,
             .title = title,
             .olderTitle = olderTitle,
-            .scale = taskScoreRange};
+            .fills = taskField(score)};
 }
 
-FileColumn taskScoreStandIn(RowMember member, std::string_view title) {
-    return {
-        .member = member, .position = 0, .title = title, .standsIn = true, .scale = taskScoreRange};
+FileColumn taskScoreStandIn(RowMember member, std::string_view title,
+                            const Text<3> TaskResult::*score) {
+    return {.member = member,
+            .position = 0,
+            .title = title,
+            .standsIn = true,
+            .fills = taskField(score)};
 }
 
 // The qualifying result is written only where the student qualifies directly; a cell of it that
-// can't be read leaves the field of the student as it was.
+// can't be read leaves the field of the student as it was. Its scores are those of the dimension
+// and the test that the row names, which the columns before them have read; the file writes 0
+// where a test has no such score.
 FileColumn qualifying(RowMember member, std::size_t position, std::string_view title,
                       std::string_view olderTitle = {}) {
     return {.member = member,
             .position = position,
             .title = title,
             .olderTitle = olderTitle,
-            .scale = qualifyingScale,
+            .zeroIsNone = std::holds_alternative<Score ImportRow::*>(member),
             .isAside = true};
 }
 
 /// `star08`, the results file. The state's own has a line of titles, under which the columns are
 /// found; a file without one has them in this order. Our own field names serve as titles too. A
-/// line of other headings is no line of titles: the score filter drops it as a row.
+/// line of other headings is no line of titles: the score filter drops it as a row. Without titles
+/// the columns fill the line.
 const Layout star08{
-    FileForm::CommasPerhapsTitled,
-    {
-        {&ImportRow::psid, 1, "psid"},
-        {&ImportRow::lname, 2, "lname"},
-        {&ImportRow::fname, 3, "fname"},
-        {&ImportRow::school, 4, "school"},
-        {&ImportRow::grade, 5, "grade", "pt_g"},
-        {.member = &ImportRow::grade, .position = 0, .title = "stargrade", .standsIn = true},
-        taskScore(&ImportRow::verbal, 6, "vtotal", "pt_v"),
-        taskScoreStandIn(&ImportRow::verbal, "totalv"),
-        taskScore(&ImportRow::nonverbal, 7, "nvtotal", "pt_nv"),
-        taskScoreStandIn(&ImportRow::nonverbal, "totalnv"),
-        qualifying(&ImportRow::qualified, 8, "qualify", "qualified"),
-        qualifying(&ImportRow::qdim, 9, "qdim"),
-        qualifying(&ImportRow::qdimname, 10, "qdimname"),
-        qualifying(&ImportRow::qdimt, 11, "qdimt"),
-        qualifying(&ImportRow::qdimvr, 12, "qdimvr"),
-        qualifying(&ImportRow::qdimnvm, 13, "qdimnvm"),
-        qualifying(&ImportRow::qdimq, 14, "qdimq"),
-        qualifying(&ImportRow::qdimg, 15, "qdimg"),
-        qualifying(&ImportRow::qdimdate, 16, "qdimdate"),
-        qualifying(&ImportRow::qual, 17, "qual"),
-    },
-    {{&ImportRow::psid}, {&ImportRow::verbal, &ImportRow::nonverbal}}};
+    .form = FileForm::CommasPerhapsTitled,
+    .columns =
+        {
+            {&ImportRow::psid, 1, "psid"},
+            {&ImportRow::lname, 2, "lname"},
+            {&ImportRow::fname, 3, "fname"},
+            {&ImportRow::school, 4, "school"},
+            {&ImportRow::grade, 5, "grade", "pt_g"},
+            {.member = &ImportRow::grade, .position = 0, .title = "stargrade", .standsIn = true},
+            taskScore(&ImportRow::verbal, 6, "vtotal", "pt_v", &TaskResult::verbal),
+            taskScoreStandIn(&ImportRow::verbal, "totalv", &TaskResult::verbal),
+            taskScore(&ImportRow::nonverbal, 7, "nvtotal", "pt_nv", &TaskResult::nonverbal),
+            taskScoreStandIn(&ImportRow::nonverbal, "totalnv", &TaskResult::nonverbal),
+            qualifying(&ImportRow::qualified, 8, "qualify", "qualified"),
+            qualifying(&ImportRow::qdim, 9, "qdim"),
+            qualifying(&ImportRow::qdimname, 10, "qdimname"),
+            qualifying(&ImportRow::qdimt, 11, "qdimt"),
+            qualifying(&ImportRow::qdimvr, 12, "qdimvr"),
+            qualifying(&ImportRow::qdimnvm, 13, "qdimnvm"),
+            qualifying(&ImportRow::qdimq, 14, "qdimq"),
+            qualifying(&ImportRow::qdimg, 15, "qdimg"),
+            qualifying(&ImportRow::qdimdate, 16, "qdimdate"),
+            qualifying(&ImportRow::qual, 17, "qual"),
+        },
+    .needs = {{&ImportRow::psid}, {&ImportRow::verbal, &ImportRow::nonverbal}},
+    .holdsWholeLine = true};
 
 template <class Summary>
 void takeIfGiven(Summary& summary, const Score& score) {
@@ -201,29 +212,12 @@ void correct(Student& student, ImportRow* row) {
     }
 }
 
-// An aptitude result's scores are percentiles, which the fields of dimension A hold.
-void readQualifyingResult(ImportRow& row) {
-    if (!row.qdim.beginsWith("A")) {
-        return;
-    }
-    const std::pair<Score ImportRow::*, std::string_view> scores[] = {
-        {&ImportRow::qdimt, "qdimt"},
-        {&ImportRow::qdimvr, "qdimvr"},
-        {&ImportRow::qdimnvm, "qdimnvm"},
-        {&ImportRow::qdimq, "qdimq"}};
-    for (const auto& [score, title] : scores) {
-        narrowScore(row, score, {title, qualifyingPercentile, true});
-    }
-}
-
 bool hasTaskScore(ImportRow& row, const Importer&) {
     row.hidden = row.psid == 0;
-    readQualifyingResult(row);
     return numericValue(row.verbal) >= 1 || numericValue(row.nonverbal) >= 1;
 }
 
 bool qualifies(ImportRow& row, const Importer&) {
-    readQualifyingResult(row);
     return row.qual != 0;
 }
 
