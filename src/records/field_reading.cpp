@@ -338,7 +338,7 @@ std::string whatFieldTakes(const Column& field, const ReadingGround& ground) {
     const std::string places = std::to_string(field.width);
     switch (field.kind.holds) {
     case Holds::Text:
-        return "it holds up to " + places + " characters";
+        return "it holds up to " + places + (field.width == 1 ? " character" : " characters");
     case Holds::Id:
         return "an ID is digits alone, up to " + places;
     case Holds::Count:
