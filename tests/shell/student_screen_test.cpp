@@ -116,7 +116,7 @@ TEST_F(StudentScreens, AValueThatIsRefusedOrCannotBeStoredLeavesTheStoredOne) {
         // without its date is neither listed nor counted.
         for (const auto& [field, typed, said, back] :
              {std::tuple{"PS ID", "999", "1000 to 999999999999", "4012 is back in the field: "},
-              {"Grade GPA", "401", "above 4.00", "The field is empty again: "},
+              {"Grade GPA", "4.01", "Not on 4.00 scale", "The field is empty again: "},
               {"Aptitude Enter-> Date", "07012026", "01/01/2000 to 06/30/2026", "The field is "},
               {"Achievement 3 Date", "12311999", "01/01/2000 to 06/30/2026", "The field is "},
               {"Grade Date", "12312009", "01/01/2010 to 06/30/2026", "The field is "},
@@ -195,7 +195,7 @@ TEST_F(StudentScreens, UpdateKeepsAScoreWithoutADateOrTestNameAndNamesItsRow) {
     });
     const Student after = fetch(id);
     EXPECT_EQ(after.aptitude[0].composite, "97");
-    EXPECT_EQ(after.pd_gr, "3.50");
+    EXPECT_EQ(after.pd_gr, "3.5");
     EXPECT_EQ(after.ptp.nonverbal, "97");
 }
 
