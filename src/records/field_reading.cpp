@@ -80,7 +80,7 @@ Read readGradeText(std::string_view cell) {
 
 // A GPA is written "9.99": decimals beyond the second are dropped, as every road has dropped them.
 Read readGpaText(std::string_view cell, const Column& field) {
-    const Reading<std::string> gpa = readGpa(cell);
+    Reading<std::string> gpa = readGpa(cell);
     if (!gpa.value) {
         return gpa;
     }
