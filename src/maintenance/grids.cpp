@@ -1,7 +1,6 @@
 #include "maintenance/grids.h"
 
-#include "core/code_page.h"
-#include "core/readers.h"
+#include "core/text.h"
 #include "maintenance/record_tools.h"
 #include "shell/student_checks.h"
 #include "ui/entry.h"
@@ -14,40 +13,6 @@
 
 namespace zarn {
 namespace {
-
-// Why a field of the type can't take the text; empty if it can. A text's width is judged apart.
-std::string objectionToType(std::string_view typed, const Column& field) {
-    const std::string_view bare = trimmed(typed);
-    const auto width = static_cast<std::size_t>(field.width);
-    const std::string upTo = field.name + " takes up to " + std::to_string(width);
-    switch (field.type) {
-    case FieldType::Date:
-        return readDate(bare).isRefused()
-                   ? std::string(bare) + " is not a date. Type it as month/day/year."
-                   : "";
-    case FieldType::Logical:
-        return bare.size() == 1 && bare.find_first_of("TtYyFfNn") == 0
-                   ? ""
-                   : field.name + " takes T or F.";
-    case FieldType::Number:
-        return bare.size() <= width && bare.find_first_not_of("0123456789") == std::string::npos
-                   ? ""
-                   : upTo + " digits.";
-    case FieldType::Text:
-        break;
-    }
-    return {};
-}
-
-// Why a text field can't hold the text whole; empty if it can.
-std::string objectionToWidth(std::string_view text, const Column& field) {
-    const auto width = static_cast<std::size_t>(field.width);
-    const std::size_t length = toCodePage(text).find_last_not_of(' ') + 1;
-    return field.type != FieldType::Text || length <= width
-               ? ""
-               : field.name + " takes up to " + std::to_string(width) +
-                     (width == 1 ? " character." : " characters.");
-}
 
 GridColumn columnOf(const Column& field) {
     constexpr int dateWidth = 10;
@@ -102,20 +67,19 @@ void ViewData(Context& context) {
               .row = [&](std::size_t row) { return textsOf(gtdata.fetch(ids[row])); }};
     std::ranges::transform(studentFields(), std::back_inserter(grid.columns), columnOf);
     // Each value is read and judged as Student Data reads and judges it, before anything is stored.
+    // A refusal names the field by its heading.
     grid.edit = [&](std::size_t row, std::size_t column, std::string_view typed) {
         const StudentField& field = studentFields()[column];
         const Surroundings around{context.store, context.values.today};
         Student student = gtdata.fetch(ids[row]);
         Student before = student;
         const FieldRef bound = field.in(student);
-        const std::string text = typedText(student, bound, typed, around);
-        const Value value = toValue(text, field.type);
-        std::string why = objectionToType(text, field);
+        const TypedReading read =
+            readTyped(student, bound, typed, trimmed(columnOf(field).heading), around).value();
+        const Value value = toValue(read.text, field.type);
+        std::string why = read.refusal;
         if (why.empty()) {
             why = objectionToValue(student, bound, value, around);
-        }
-        if (why.empty()) {
-            why = objectionToWidth(text, field);
         }
         if (why.empty()) {
             bound.set(value);

@@ -11,7 +11,7 @@ Fields<District> District::fields() {
     add("dis_num", district.dis_num);
     add("dis_coord", district.dis_coord);
     add("dis_fax", district.dis_fax);
-    add("aform", district.aform);
+    add("aform", district.aform, {Holds::Year});
     add("opt1", district.opt1);
     return add.fields;
 }

@@ -80,7 +80,7 @@ Read readGradeText(std::string_view cell) {
 
 // A GPA is written "9.99": decimals beyond the second are dropped, as every road has dropped them.
 Read readGpaText(std::string_view cell, const Column& field) {
-    const Reading<std::string> gpa = readGpa(cell);
+    Reading<std::string> gpa = readGpa(cell);
     if (!gpa.value) {
         return gpa;
     }
@@ -338,7 +338,7 @@ std::string whatFieldTakes(const Column& field, const ReadingGround& ground) {
     const std::string places = std::to_string(field.width);
     switch (field.kind.holds) {
     case Holds::Text:
-        return "it holds up to " + places + " characters";
+        return "it holds up to " + places + (field.width == 1 ? " character" : " characters");
     case Holds::Id:
         return "an ID is digits alone, up to " + places;
     case Holds::Count:

@@ -13,6 +13,14 @@
 namespace zarn {
 namespace {
 
+// What is typed into the student's fields is read as every road reads it into them.
+void readAsTheStudentsFields(Form& form, Context& context, Student& student) {
+    form.readWith([context = &context, student = &student](
+                      const FieldRef& field, std::string_view typed, std::string_view label) {
+        return readTyped(*student, field, typed, label, {context->store, context->values.today});
+    });
+}
+
 using CaptionedFields = std::vector<std::pair<std::string, FieldRef>>;
 
 void addFact(Form& form, std::string_view label, std::string_view text) {
@@ -93,6 +101,7 @@ void qual800(Context& context, StudentBrowser& browser) {
     // The screen is mostly only read, and a bare R must not type over the name of a test.
     form.leaveFieldsFor(*form.closeButton("Return", {.hotKey = 'R', .enter = true}));
     form.keepWith([&] { browser.keep(); });
+    readAsTheStudentsFields(form, context, student);
     form.judgeWith([&](const FieldRef& field, const Value& value) {
         return objectionToValue(student, field, value, {context.store, context.values.today});
     });
@@ -118,6 +127,7 @@ void procommt(Context& context, StudentBrowser& browser) {
     form.body().add(makeGroup("Profile Comments", lines));
     form.closeButton("Edit Screen (Back)", {.enter = true});
     form.keepWith([&] { browser.keep(); });
+    readAsTheStudentsFields(form, context, student);
     form.run();
 }
 
@@ -138,6 +148,7 @@ void showArtisticScreen(Context& context, StudentBrowser& browser, const Artisti
     body.row("Eligible Date:", form.entry(area.eligible));
     form.closeButton("Close", {.hotKey = 'C', .enter = true});
     form.keepWith([&] { browser.keep(); });
+    readAsTheStudentsFields(form, context, browser.student());
     form.run();
 }
 

@@ -6,11 +6,14 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace zarn {
 namespace {
 
 // ReIndex begins each school code with the number, and the year is stamped on every student
-// newly identified, so neither may be a slip. Each says why it can't be stored; nothing if it can.
+// newly identified, so neither may be a slip, nor missing. Each says why it can't be stored;
+// nothing if it can. A year typed is read by its field's reader before it is stored.
 std::string numberObjection(const District& record) {
     if (isDistrictNumber(normalisedDistrictNumber(record.dis_num))) {
         return {};
@@ -37,6 +40,14 @@ void distscrn(Context& context) {
     record.dis_fax = trimmed(record.dis_fax);
 
     Form form(context, "District Name, ID, & Form A Year");
+    // The Form A year is read as the student's Form A year is, and as every file's year is.
+    form.readWith([&record, fields = District::fields()](
+                      const FieldRef& field, std::string_view typed, std::string_view label) {
+        const auto listed = std::ranges::find_if(
+            fields, [&](const Field<District>& each) { return each.in(record) == field; });
+        return listed == fields.end() ? std::nullopt
+                                      : std::optional(readTyped(*listed, typed, label));
+    });
     Entry* name = form.entry(record.dis_name, {.columns = 44});
     Entry* number = form.entry(record.dis_num, {.columns = 6});
     Entry* year = form.entry(record.aform, {.columns = 6});

@@ -1,5 +1,6 @@
 #include "shell/field_grid.h"
 
+#include "ui/control.h"
 #include "ui/qt_text.h"
 
 #include <QGridLayout>
@@ -25,6 +26,7 @@ FieldGrid& FieldGrid::field(std::string_view label, int labelSpan, QWidget* cont
         text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         text->setContentsMargins(6, 0, 0, 0);
     }
+    setShownName(*control, label);
     return place(text, labelSpan).cell(label, control, span);
 }
 
@@ -68,6 +70,7 @@ void addCaptions(FieldGrid& grid, const std::vector<Captioned>& cells) {
 
 void addCells(FieldGrid& grid, const std::string& rowName, const std::vector<Captioned>& cells) {
     for (const Captioned& cell : cells) {
+        setShownName(*cell.control, cell.caption);
         grid.cell(rowName + " " + cell.caption, cell.control);
     }
     grid.nextLine();

@@ -1,10 +1,11 @@
 #include "shell/student_checks.h"
 
-#include "core/readers.h"
 #include "records/reporting_year.h"
+#include "records/student_fields.h"
 #include "ui/entry.h"
 #include "ui/prompts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zarn {
@@ -12,15 +13,10 @@ namespace {
 
 const std::string hint(takeBackHint);
 
-// The kinds of value that the screens read by a reader, or judge by a rule of their own.
-enum class Kind {
-    Other,
-    AptitudeScore,
-    TaskScore,
-    AchievementScore,
+// The rules that the screens ask of a value beyond what its field's reader reads in it.
+enum class Rule {
+    None,
     AchievementTest,
-    Grade,
-    Gpa,
     SchoolCode,
     PowerSchoolId,
     StateId,
@@ -29,128 +25,73 @@ enum class Kind {
     ResultDate,
 };
 
-// A field's kind, with the fields of its row that the kind's rule asks.
-struct KindOfField {
-    Kind kind = Kind::Other;
-    const TestName* test = nullptr;                    ///< an achievement score's test
+// A field's rule, with the fields of its row that the rule or the reading asks.
+struct RulesOfField {
+    Rule rule = Rule::None;
+    const TestName* test = nullptr;                    ///< an achievement score's row's test
     std::array<const Score*, 2> scores{};              ///< a test's reading and math scores
     Period window = reporting_year::performanceWindow; ///< a result date's
 };
 
-KindOfField kindOfField(Student& s, const FieldRef& field) {
+// What a field holds is the field list's to say; what is found here is how it stands to its row.
+RulesOfField rulesOf(Student& s, const FieldRef& field) {
     const auto is = [&](auto& member) { return field == FieldRef(member); };
     using reporting_year::performanceWindow;
     using reporting_year::testWindow;
     for (AptitudeResult& result : s.aptitude) {
-        if (is(result.composite) || is(result.verbal) || is(result.nonverbal) ||
-            is(result.quantitative) || is(result.other)) {
-            return {Kind::AptitudeScore};
-        }
-        if (is(result.grade)) {
-            return {Kind::Grade};
-        }
         if (is(result.date)) {
-            return {.kind = Kind::ResultDate, .window = testWindow};
+            return {.rule = Rule::ResultDate, .window = testWindow};
         }
     }
     for (AchievementResult& result : s.achievement) {
         if (is(result.reading) || is(result.math)) {
-            return {.kind = Kind::AchievementScore, .test = &result.name};
+            return {.test = &result.name};
         }
         if (is(result.name)) {
-            return {.kind = Kind::AchievementTest, .scores = {&result.reading, &result.math}};
-        }
-        if (is(result.grade)) {
-            return {Kind::Grade};
+            return {.rule = Rule::AchievementTest, .scores = {&result.reading, &result.math}};
         }
         if (is(result.date)) {
-            return {.kind = Kind::ResultDate, .window = testWindow};
+            return {.rule = Rule::ResultDate, .window = testWindow};
         }
     }
     for (TaskResult* task : {&s.ptp, &s.pti}) {
-        if (is(task->verbal) || is(task->nonverbal)) {
-            return {Kind::TaskScore};
-        }
-        if (is(task->grade)) {
-            return {Kind::Grade};
-        }
         if (is(task->date)) {
-            return {.kind = Kind::ResultDate, .window = performanceWindow};
+            return {.rule = Rule::ResultDate, .window = performanceWindow};
         }
     }
     // The summaries of the results that qualified the student, which no evaluation removes.
-    if (is(s.datot) || is(s.dav) || is(s.danv) || is(s.daq)) {
-        return {Kind::AptitudeScore};
-    }
     if (is(s.dber) || is(s.dbm)) {
-        return {.kind = Kind::AchievementScore, .test = &s.dbname};
+        return {.test = &s.dbname};
     }
     if (is(s.dbname)) {
-        return {.kind = Kind::AchievementTest, .scores = {&s.dber, &s.dbm}};
-    }
-    if (is(s.grade) || is(s.pd_g) || is(s.dag) || is(s.dbg) || is(s.dcg)) {
-        return {Kind::Grade};
-    }
-    if (is(s.dcv) || is(s.dcnv)) {
-        return {Kind::TaskScore};
-    }
-    if (is(s.pd_gr) || is(s.dcgpa)) {
-        return {Kind::Gpa};
+        return {.rule = Rule::AchievementTest, .scores = {&s.dber, &s.dbm}};
     }
     if (is(s.pd_gr_d)) {
-        return {.kind = Kind::ResultDate, .window = performanceWindow};
+        return {.rule = Rule::ResultDate, .window = performanceWindow};
     }
     if (is(s.sch_code)) {
-        return {Kind::SchoolCode};
+        return {Rule::SchoolCode};
     }
     if (is(s.psid)) {
-        return {Kind::PowerSchoolId};
+        return {Rule::PowerSchoolId};
     }
     if (is(s.stateid)) {
-        return {Kind::StateId};
+        return {Rule::StateId};
     }
     if (is(s.l_update)) {
-        return {Kind::DateOfData};
+        return {Rule::DateOfData};
     }
     if (is(s.refrd_d)) {
-        return {Kind::ReferralDate};
+        return {Rule::ReferralDate};
     }
     return {};
 }
 
-// How a score is read, and how the screen says so.
-struct Scoring {
-    ScoreRange range;
-    std::string scoredIn; ///< "MAP is scored in percentiles, from 1 to 99"
-};
-
-std::string from(ScoreRange range) {
-    return "from " + std::to_string(range.lowest) + " to " + std::to_string(range.highest);
-}
-
-const Scoring aptitudeScoring{percentileRange,
-                              "an aptitude score is a percentile, " + from(percentileRange)};
-const Scoring taskScoring{taskScoreRange, "a performance-task score is a number of points, " +
-                                              from(taskScoreRange)};
-
-// A row that names no test may hold either kind of score: its test is judged when it is named.
-Scoring scoringOf(const TestName& test) {
-    using reporting_year::stateTestScale;
-    if (beginsWithBlanks(test)) {
-        return {{percentileRange.lowest, stateTestScale.highest, stateTestScale.width},
-                "an achievement score is a percentile " + from(percentileRange) +
-                    ", or a state test's scale score " + from(stateTestScale)};
-    }
-    const bool isStateTest = AchievementResult{.name = test}.isStateTest();
-    return isStateTest ? Scoring{stateTestScale,
-                                 test.str() + " is scored in scale scores, " + from(stateTestScale)}
-                       : Scoring{percentileRange, test.str() + " is scored in percentiles, " +
-                                                      from(percentileRange)};
-}
-
-std::string objectionToScore(std::string_view score, const Scoring& scoring) {
-    const Reading<std::string> read = readScore(score, scoring.range);
-    return read.isRefused() ? std::string(read.reason) + ": " + scoring.scoredIn + "." + hint : "";
+// The field of the student's list that `field` is bound to, if it is one.
+const StudentField* listedField(Student& student, const FieldRef& field) {
+    const auto listed = std::ranges::find_if(
+        studentFields(), [&](const StudentField& each) { return each.in(student) == field; });
+    return listed == studentFields().end() ? nullptr : &*listed;
 }
 
 std::string capitalised(std::string text) {
@@ -161,52 +102,28 @@ std::string capitalised(std::string text) {
 }
 
 // The scores were typed for the test that the row named, or for the one that it is to name.
-std::string objectionToTest(std::string_view name, const std::array<const Score*, 2>& scores) {
-    const Scoring scoring = scoringOf(TestName(name));
+std::string objectionToTest(const Student& student, std::string_view name,
+                            const std::array<const Score*, 2>& scores) {
+    const ReadingGround ground{.test = trimmed(name)};
     for (const auto& [score, what] :
          {std::pair{scores[0], "reading"}, std::pair{scores[1], "math"}}) {
-        if (readScore(*score, scoring.range).isRefused()) {
-            return capitalised(scoring.scoredIn) + ", but the " + what + " score is " +
+        const StudentField& field = fieldOf(student, score);
+        if (readValue(field, *score, ground).isRefused()) {
+            return capitalised(whatFieldTakes(field, ground)) + ", but the " + what + " score is " +
                    score->str() + ". Choose the test that gave the scores, or empty them first.";
         }
     }
     return {};
 }
 
-std::string objectionToGrade(std::string_view grade) {
-    return readGrade(grade).isRefused()
-               ? std::string(notAGrade) + ": grades run from 1 to 12, and kindergarten is 0." + hint
-               : "";
-}
-
-std::string objectionToGpa(std::string_view gpa) {
-    const Reading<std::string> read = readGpa(gpa);
-    if (read.reason == notANumber) {
-        return std::string(notANumber) + ": a GPA is written as 3.85." + hint;
+// Every student belongs to a school of the district, or to Left District. What the code must be
+// is its reader's to say.
+std::string objectionToNoSchool(std::string_view code) {
+    if (!beginsWithBlanks(code)) {
+        return {};
     }
-    if (read.reason == offGpaScale) {
-        return std::string(offGpaScale) + ": a GPA can't be above 4.00, nor below 0." + hint;
-    }
-    if (read.reason == noGpa) {
-        return std::string(noGpa) + ": a GPA of 0 is none. Empty the field instead." + hint;
-    }
-    return {};
-}
-
-std::string objectionToSchoolCode(std::string_view code, const Store& store) {
-    const Reading<SchoolCode> read = readSchoolCode(code, store.school.all());
-    if (read.isRefused()) {
-        return std::string(notASchool) + ": " + std::string(bareCell(code)) +
-               " is no code on the school list (Maintenance, 4. Schools/BEDS Coding), nor Left "
-               "District's " +
-               std::string(leftDistrictCode) + "." + hint;
-    }
-    if (read.isEmpty()) {
-        return std::string(noSchool) +
-               ": every student belongs to a school of the district, or to " + "Left District, " +
-               std::string(leftDistrictCode) + "." + hint;
-    }
-    return {};
+    return std::string(noSchool) + ": every student belongs to a school of the district, or to " +
+           "Left District, " + std::string(leftDistrictCode) + "." + hint;
 }
 
 // An import that reads rows by the ID finds the first student who holds it, and only that one.
@@ -300,86 +217,50 @@ std::optional<UnkeptResult> unkeptIn(const ScoredRow& row) {
 
 } // namespace
 
+std::optional<TypedReading> readTyped(Student& student, const FieldRef& field,
+                                      std::string_view typed, std::string_view label,
+                                      const Surroundings& around) {
+    const StudentField* listed = listedField(student, field);
+    if (!listed) {
+        return std::nullopt;
+    }
+    std::vector<School> schools;
+    ReadingGround ground;
+    if (listed->kind.holds == Holds::SchoolCode || listed->kind.holds == Holds::SchoolNumber) {
+        schools = around.store.school.all();
+        ground.schools = schools;
+        ground.district = around.store.district().value_or(District{}).dis_num;
+    }
+    if (const TestName* test = rulesOf(student, field).test) {
+        ground.test = trimmed(*test);
+    }
+    return zarn::readTyped(*listed, typed, label, ground);
+}
+
 std::string objectionToValue(Student& student, const FieldRef& field, const Value& value,
                              const Surroundings& around) {
-    const KindOfField of = kindOfField(student, field);
-    const std::string text = of.kind == Kind::Other ? std::string() : toText(value);
-    switch (of.kind) {
-    case Kind::Other:
+    const RulesOfField of = rulesOf(student, field);
+    switch (of.rule) {
+    case Rule::None:
         return {};
-    case Kind::AptitudeScore:
-        return objectionToScore(text, aptitudeScoring);
-    case Kind::TaskScore:
-        return objectionToScore(text, taskScoring);
-    case Kind::AchievementScore:
-        return objectionToScore(text, scoringOf(*of.test));
-    case Kind::AchievementTest:
-        return objectionToTest(text, of.scores);
-    case Kind::Grade:
-        return objectionToGrade(text);
-    case Kind::Gpa:
-        return objectionToGpa(text);
-    case Kind::SchoolCode:
-        return objectionToSchoolCode(text, around.store);
-    case Kind::PowerSchoolId:
+    case Rule::AchievementTest:
+        return objectionToTest(student, toText(value), of.scores);
+    case Rule::SchoolCode:
+        return objectionToNoSchool(toText(value));
+    case Rule::PowerSchoolId:
         return objectionToPsid(student, std::get<std::int64_t>(value), around.store);
-    case Kind::StateId:
+    case Rule::StateId:
         return objectionToHeldId(student, Key::StateId, std::get<std::int64_t>(value),
                                  around.store);
-    case Kind::DateOfData:
+    case Rule::DateOfData:
         return refusingDateOfDataAfter(
             around.today, "the student would be kept out of every move to Left District")(value);
-    case Kind::ReferralDate:
+    case Rule::ReferralDate:
         return objectionToReferralDate(student, std::get<Date>(value));
-    case Kind::ResultDate:
+    case Rule::ResultDate:
         return objectionToResultDate(std::get<Date>(value), of.window);
     }
     return {};
-}
-
-std::string typedText(Student& student, const FieldRef& field, std::string_view typed,
-                      const Surroundings& around) {
-    const KindOfField of = kindOfField(student, field);
-    std::optional<std::string> read;
-    switch (of.kind) {
-    case Kind::AptitudeScore:
-        read = readScore(typed, aptitudeScoring.range).value;
-        break;
-    case Kind::TaskScore:
-        read = readScore(typed, taskScoring.range).value;
-        break;
-    case Kind::AchievementScore:
-        read = readScore(typed, scoringOf(*of.test).range).value;
-        break;
-    case Kind::Grade:
-        if (const std::optional<GradeValue> grade = readGrade(typed).value) {
-            read = grade->text;
-        }
-        break;
-    case Kind::Gpa:
-        read = readGpa(typed).value;
-        break;
-    case Kind::SchoolCode:
-        if (const std::optional<SchoolCode> code =
-                readSchoolCode(typed, around.store.school.all()).value) {
-            read = code->str();
-        }
-        break;
-    case Kind::PowerSchoolId:
-    case Kind::StateId:
-        if (const std::optional<std::int64_t> id = readId(typed).value) {
-            read = std::to_string(*id);
-        }
-        break;
-    default:
-        if (field.type() == FieldType::Date) {
-            if (const std::optional<Date> date = readDate(typed).value) {
-                read = date->text();
-            }
-        }
-        break;
-    }
-    return read.value_or(std::string(typed));
 }
 
 std::optional<UnkeptResult> unkeptResult(Student& student, bool showsColumnG) {

@@ -1,10 +1,12 @@
-// What the screens that edit a student refuse. Each rule is one function: Student Data asks it as a
-// value is typed or chosen, or as the student is left, and View All Data asks it of every edit, so
-// that both refuse a value for the same reason and with the same line. A value is read by the
-// reader of its kind, the one that the imports read it by.
+// What the screens that edit a student refuse. A value is read by the reader of the kind that the
+// student's field list gives its field, the one that the imports read it by; each rule beyond the
+// value is one function. Student Data asks them as a value is typed or chosen, or as the student is
+// left, and View All Data asks them of every edit, so that both refuse a value for the same reason
+// and with the same line.
 #pragma once
 
 #include "store/store.h"
+#include "ui/control.h"
 
 #include <optional>
 
@@ -16,25 +18,25 @@ struct Surroundings {
     Date today;
 };
 
-/// Why a screen refuses `value` for `field`, a member of `student`, before it stores it; empty if
-/// it takes it:
-/// - a score that its reader refuses: an aptitude score is a percentile, an achievement score one
-///   too or, where its row's test is a state test, a scale score of that test, and either while
-///   the row names no test, so that a row may be filled from its scores first;
+/// What a text typed into `field`, a member of `student`, reads as on Student Data, its small
+/// screens and View All Data: what the reader of the kind that the student's field list gives the
+/// field reads in it, with the school list, the district and an achievement score's row's test
+/// beside it, as every import reads the same field. A refusal names the field by `label`, as the
+/// screen shows it. None for a field that is not the student's.
+std::optional<TypedReading> readTyped(Student& student, const FieldRef& field,
+                                      std::string_view typed, std::string_view label,
+                                      const Surroundings& around);
+
+/// Why a screen refuses `value`, as its field's reader read it, for `field`, a member of `student`,
+/// before it stores it; empty if it takes it. These are the rules beyond the value itself:
 /// - a test name that its row's scores do not fit, since they were typed for another kind of test;
-/// - a grade, a GPA or a school code that its reader refuses, and a school code emptied;
+/// - a school code emptied;
 /// - a PS ID below 1000, and a PS ID or State ID that another student holds, since an import by
 ///   that ID would reach only one of the two;
 /// - a result's date outside its window, which the next evaluation would have removed the result
 ///   for; a DU after today; and a referral date emptied while the student is marked referred.
 std::string objectionToValue(Student& student, const FieldRef& field, const Value& value,
                              const Surroundings& around);
-
-/// What View All Data stores for the text typed into `field`, a member of `student`: what the
-/// reader of the field's kind reads ("5th" is grade 5, " 097" the percentile 97), where it reads
-/// it; else the text as it was typed.
-std::string typedText(Student& student, const FieldRef& field, std::string_view typed,
-                      const Surroundings& around);
 
 /// A result that holds a score but lacks its date or its test name, which the next evaluation
 /// would remove; or a referral without its date, which the referral list and Form A would not

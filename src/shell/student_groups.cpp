@@ -22,12 +22,14 @@ Entry* whole(Form& form, FieldRef field) {
     return form.entry(field, {.showsWhole = true});
 }
 
+// A score, a grade or the like: as wide as its field, and at least three characters.
 Entry* digits(Form& form, FieldRef field) {
-    return form.entry(field, {.typing = Typing::Digits, .columns = std::max(field.width(), 3)});
+    return form.entry(field, {.columns = std::max(field.width(), 3)});
 }
 
+// A code of a letter or two.
 Entry* letters(Form& form, FieldRef field) {
-    return form.entry(field, {.typing = Typing::Letters, .columns = 3});
+    return form.entry(field, {.columns = 3});
 }
 
 PickList* list(Form& form, FieldRef field, std::string_view table) {
@@ -104,7 +106,7 @@ QWidget* contactGroup(Form& form, Student& student) {
     grid->field("Email", text(form, student.email, 30), 5).nextLine();
     grid->field("Address", whole(form, student.address), 5).nextLine();
     grid->field("City", whole(form, student.city));
-    grid->field("St", form.entry(student.state, {Typing::Capitals}));
+    grid->field("St", form.entry(student.state));
     grid->field("Zip", text(form, student.zip, 9));
     return makeGroup("Contact", &grid->stretch(1));
 }
@@ -152,7 +154,7 @@ QWidget* achievementGroup(Form& form, Student& student) {
 }
 
 QWidget* performanceGroup(Form& form, Student& student) {
-    const std::vector<Captioned> average{{"GPA", form.entry(student.pd_gr, {.mask = "9.99"})},
+    const std::vector<Captioned> average{{"GPA", form.entry(student.pd_gr, {.columns = 4})},
                                          {"Gr", digits(form, student.pd_g)},
                                          {"Date", form.entry(student.pd_gr_d)}};
     auto* grade = new FieldGrid;

@@ -42,6 +42,11 @@ public:
         form_.makeDense();
         form_.body().add(makeFields());
         addButtons();
+        form_.readWith(
+            [this](const FieldRef& field, std::string_view typed, std::string_view label) {
+                return readTyped(browser_.student(), field, typed, label,
+                                 {context_.store, context_.values.today});
+            });
         form_.judgeWith([this](const FieldRef& field, const Value& value) {
             return objectionToValue(browser_.student(), field, value,
                                     {context_.store, context_.values.today});

@@ -2,9 +2,24 @@
 
 #include "core/field.h"
 
+#include <optional>
+#include <string>
+
 class QWidget;
 
 namespace zarn {
+
+/// What a text typed into a field reads as: the text that the field's value is made from (an ID's
+/// digits, a date as mm/dd/yyyy), or why it can't be taken.
+struct TypedReading {
+    std::string text;
+    std::string refusal; ///< empty where it is taken
+};
+
+/// The name by which the screen shows a control: the label beside it or the caption above it. A
+/// refusal names the field by it. Without one, a control goes by its accessible name.
+void setShownName(QWidget& control, std::string_view name);
+std::string shownName(const QWidget& control);
 
 /// A widget that is bound to a field.
 class Control {
@@ -36,6 +51,12 @@ public:
 
     /// Whether the controls edit a stored record, rather than choices for an action.
     virtual bool editsRecord() const = 0;
+
+    /// What `typed` reads as in `field`, which the screen shows as `label`: by the reader of the
+    /// kind that the field's record gives it. None where the form reads the field by its type
+    /// alone.
+    virtual std::optional<TypedReading> read(const FieldRef& field, std::string_view typed,
+                                             std::string_view label) const = 0;
 
     /// Why the form refuses `value` for `field`, beyond what the control itself refuses; empty if
     /// it takes it.

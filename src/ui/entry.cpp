@@ -1,6 +1,5 @@
 #include "ui/entry.h"
 
-#include "core/code_page.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"
 
@@ -19,28 +18,17 @@ bool isDigit(QChar character) {
     return character >= '0' && character <= '9';
 }
 
-// Refuses each key that does not fit. It accepts whatever is incomplete: that is judged on leaving.
-class KeyFilter : public QValidator {
+// Places the separators of a mask as digits are typed, and refuses what the mask has no place for.
+// It accepts whatever is incomplete: that is judged on leaving.
+class MaskFilter : public QValidator {
 public:
-    KeyFilter(const EntryRules& rules, QObject* parent)
-        : QValidator(parent), typing_(rules.typing), mask_(toQt(rules.mask)) {}
+    MaskFilter(const std::string& mask, QObject* parent) : QValidator(parent), mask_(toQt(mask)) {}
 
     State validate(QString& text, int& cursor) const override {
-        if (typing_ == Typing::Capitals || typing_ == Typing::Letters) {
-            text = toQt(upper(text.toStdString()));
-        }
-        return (mask_.isEmpty() ? fitsTyping(text) : fitToMask(text, cursor)) ? Acceptable
-                                                                              : Invalid;
+        return fitToMask(text, cursor) ? Acceptable : Invalid;
     }
 
 private:
-    bool fitsTyping(const QString& text) const {
-        return std::ranges::all_of(text, [&](QChar character) {
-            return typing_ == Typing::Digits ? isDigit(character)
-                                             : typing_ != Typing::Letters || character.isLetter();
-        });
-    }
-
     // Digits that overflow the last group typed so far begin the next one.
     bool fitToMask(QString& text, int& cursor) const {
         const QChar separator = *std::ranges::find_if_not(mask_, isDigit);
@@ -63,12 +51,12 @@ private:
         return true;
     }
 
-    Typing typing_;
     QString mask_;
 };
 
-bool isDecimalMask(const std::string& mask) {
-    return mask.find('.') != std::string::npos;
+// What a field whose record names no reader for it holds, by its type alone.
+Column plainColumn(const FieldRef& field) {
+    return {{}, field.type(), field.width(), plainKind(field.type())};
 }
 
 } // namespace
@@ -77,14 +65,14 @@ Entry::Entry(ControlOwner& owner, FieldRef field, EntryRules rules)
     : owner_(owner), field_(field), rules_(std::move(rules)) {
     if (field.type() == FieldType::Date) {
         rules_.mask = "99/99/9999";
-    } else if (field.type() == FieldType::Number) {
-        rules_.typing = Typing::Digits;
     }
-    setMaxLength(rules_.mask.empty() ? field.width() : static_cast<int>(rules_.mask.size()));
+    if (!rules_.mask.empty()) {
+        setMaxLength(static_cast<int>(rules_.mask.size()));
+    }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Entry::load();
     connect(this, &QLineEdit::textEdited, this, [this] {
-        if (refused_ && (text() == shown_ || objectionTo(typedText()).empty())) {
+        if (refused_ && (text() == shown_ || judged(typedText()).objection.empty())) {
             withdrawRefusal();
         }
     });
@@ -98,7 +86,9 @@ void Entry::load() {
     shown_ = isNone ? QString() : toQt(toText(value));
     setText(shown_);
     setCursorPosition(0);
-    setValidator(new KeyFilter(rules_, this));
+    if (!rules_.mask.empty()) {
+        setValidator(new MaskFilter(rules_.mask, this));
+    }
     if (hasFocus()) {
         selectAll();
     }
@@ -110,16 +100,16 @@ bool Entry::store() {
         withdrawRefusal();
         return true;
     }
-    const std::string typed = typedText();
-    if (const std::string objection = objectionTo(typed); !objection.empty()) {
-        owner_.say(objection);
+    const Judged typed = judged(typedText());
+    if (!typed.objection.empty()) {
+        owner_.say(typed.objection);
         refused_ = true;
-        refusal_ = objection;
+        refusal_ = typed.objection;
         selectAll(); // what is typed next replaces it, as it would a loaded value
         return false;
     }
     withdrawRefusal();
-    const bool stored = owner_.storeField(field_, toValue(typed, field_.type()));
+    const bool stored = owner_.storeField(field_, toValue(typed.text, field_.type()));
     load();
     return stored;
 }
@@ -138,9 +128,9 @@ void Entry::putBack() {
 QSize Entry::sizeHint() const {
     const int height = QLineEdit::sizeHint().height();
     if (rules_.showsWhole) {
-        return {widthOfName(*this, maxLength()) + 8, height}; // and the frame, margins and cursor
+        return {widthOfName(*this, width()) + 8, height}; // and the frame, margins and cursor
     }
-    const int columns = rules_.columns > 0 ? rules_.columns : std::min(maxLength(), 40);
+    const int columns = rules_.columns > 0 ? rules_.columns : std::min(width(), 40);
     // The slashes of a date are narrow.
     const int margins = field_.type() == FieldType::Date ? 0 : 8;
     return {widthOfCharacters(*this, std::max(columns, 2)) + margins, height};
@@ -196,35 +186,34 @@ bool Entry::isCut() const {
            inside.marginsRemoved(textMargins()).width() - sideMargins;
 }
 
+// The places that the field's value fills, or its mask.
+int Entry::width() const {
+    return rules_.mask.empty() ? field_.width() : static_cast<int>(rules_.mask.size());
+}
+
+// A mask's separators alone are nothing typed.
 std::string Entry::typedText() const {
-    std::string typed = text().toStdString();
     if (!rules_.mask.empty() && std::ranges::none_of(text(), isDigit)) {
         return {};
     }
-    if (isDecimalMask(rules_.mask)) {
-        typed.insert(0, typed.starts_with('.') ? "0" : "");
-        typed.append(typed.find('.') == std::string::npos ? "." : "");
-        typed.resize(rules_.mask.size(), '0');
-    }
-    return typed;
+    return text().toStdString();
 }
 
-std::string Entry::objectionTo(const std::string& typed) const {
-    if (field_.type() == FieldType::Date) {
-        if (std::string objection = objectionToDate(typed); !objection.empty()) {
-            return objection;
-        }
-    } else if (!typed.empty() && !hasAcceptableInput()) {
-        return "\"" + typed + "\" holds characters that this field does not take.";
-    } else if (!typed.empty() && typed.size() < rules_.mask.size()) {
-        return "\"" + typed + "\" is not complete. It has the form " + rules_.mask + ".";
+Entry::Judged Entry::judged(const std::string& typed) const {
+    const std::string label = shownName(*this);
+    std::optional<TypedReading> read = owner_.read(field_, typed, label);
+    if (!read) {
+        read = readTyped(plainColumn(field_), typed, label);
     }
-    const Value value = toValue(typed, field_.type());
+    if (!read->refusal.empty()) {
+        return {{}, read->refusal};
+    }
+    const Value value = toValue(read->text, field_.type());
     if (std::string objection = rules_.objection ? rules_.objection(value) : "";
         !objection.empty()) {
-        return objection;
+        return {read->text, objection};
     }
-    return owner_.objectionTo(field_, value);
+    return {read->text, owner_.objectionTo(field_, value)};
 }
 
 // While the entry refuses it keeps the focus, so the line still holds its refusal.
@@ -245,13 +234,22 @@ std::string takenBack(std::string_view shown, std::string_view refusal) {
     return back + ": " + std::string(why);
 }
 
-std::string objectionToDate(std::string_view typed) {
-    const Row parts = split(typed, '/');
-    if (typed.empty() ||
-        (parts.size() == 3 && parts[2].size() == 4 && !Date::parse(typed).empty())) {
-        return {};
+std::string refusalOfTyped(std::string_view label, const Column& field, std::string_view reason,
+                           const ReadingGround& ground) {
+    // The scale runs from 0, but a GPA of 0 is none.
+    const std::string takes = reason == noGpa ? "a GPA of 0 is none, so empty the field instead"
+                                              : whatFieldTakes(field, ground);
+    const std::string named = label.empty() ? "" : std::string(label) + ": ";
+    return named + std::string(reason) + ": " + takes + "." + std::string(takeBackHint);
+}
+
+TypedReading readTyped(const Column& field, std::string_view typed, std::string_view label,
+                       const ReadingGround& ground) {
+    const Reading<std::string> read = readValue(field, typed, ground);
+    if (read.isRefused()) {
+        return {{}, refusalOfTyped(label, field, read.reason, ground)};
     }
-    return std::string(typed) + " is not a date. Type month/day/year, with a four-digit year.";
+    return {read.value.value_or(""), {}};
 }
 
 EntryRules::Objection refusingEmptyDate(std::string why) {

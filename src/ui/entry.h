@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/field_reading.h"
 #include "ui/control.h"
 
 #include <QLineEdit>
@@ -8,19 +9,11 @@
 
 namespace zarn {
 
-enum class Typing {
-    Anything,
-    Capitals, ///< anything, turned into capitals
-    Letters,  ///< letters only, turned into capitals
-    Digits,
-};
-
-/// What may be typed. A number field takes digits and a date field a date without being told.
+/// How an entry is shown and what it refuses beyond its field's reader. Whatever the field, the
+/// text is taken as typed, whole, and read when the entry is left.
 struct EntryRules {
-    Typing typing = Typing::Anything;
-
-    /// Nines for digits, with one kind of separator between them, which types itself: "99-99-999",
-    /// or "9.99", whose decimals are filled up.
+    /// Nines for digits, with one kind of separator between them, which types itself: "99-99-999".
+    /// A date field has "99/99/9999" without being told.
     std::string mask;
 
     int columns = 0; ///< the characters in view; by default the field's width, up to 40
@@ -36,9 +29,12 @@ struct EntryRules {
     Objection objection;
 };
 
-/// A line in which a text, a number or a date is typed. It is stored when the user leaves it, and
-/// can't be left while it holds what the field can't take; the line that says why goes as soon as
-/// it holds what it takes, typed or put back. What was not typed is never rewritten.
+/// A line in which a text, a number or a date is typed. What is typed is taken whole: no key is
+/// refused but where a mask has no place for it, and nothing stops at the field's width. When the
+/// user leaves the line, its text is read into the field by the field's reader, which the form
+/// names (`ControlOwner::read`), and stored; the line can't be left while it holds what the field
+/// can't take, and the line that says why goes as soon as it holds what it takes, typed or put
+/// back. What was not typed is never rewritten.
 /// A value that is wider than the line shows whole where the pointer rests on it.
 class Entry : public QLineEdit, public Control {
 public:
@@ -59,9 +55,15 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    struct Judged {
+        std::string text; ///< what the field's value is made of
+        std::string objection;
+    };
+
     bool isCut() const;
+    int width() const;
     std::string typedText() const;
-    std::string objectionTo(const std::string& typed) const;
+    Judged judged(const std::string& typed) const;
     void withdrawRefusal();
 
     ControlOwner& owner_;
@@ -79,8 +81,16 @@ inline constexpr std::string_view takeBackHint = " Esc takes back what you typed
 /// it held all along, and why the value was refused, without the hint.
 std::string takenBack(std::string_view shown, std::string_view refusal);
 
-/// Why the text is not a date as the user must type it; empty if it is one, or is itself empty.
-std::string objectionToDate(std::string_view typed);
+/// The line that refuses what was typed into `field` for `reason`, its reader's, as every screen
+/// says it: the field as the screen shows it, the reason, and what the field takes. "GPA: Not on
+/// 4.00 scale: a GPA is written as 3.85, from 0 to 4.00. Esc takes back what you typed."
+std::string refusalOfTyped(std::string_view label, const Column& field, std::string_view reason,
+                           const ReadingGround& ground = {});
+
+/// Reads `typed` into `field` as an entry reads it, by the field's reader, refusing it with the
+/// line of `refusalOfTyped`.
+TypedReading readTyped(const Column& field, std::string_view typed, std::string_view label,
+                       const ReadingGround& ground = {});
 
 /// Refuses an empty date, saying `why` the field needs one: "`why`, so it can't be empty."
 EntryRules::Objection refusingEmptyDate(std::string why);

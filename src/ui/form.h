@@ -57,6 +57,15 @@ public:
     /// Makes this a form that edits a record in place: `keep` stores the record after each change.
     void keepWith(Action keep) { keep_ = std::move(keep); }
 
+    /// What a text typed into a field reads as, by the reader of the kind that the field's record
+    /// gives it; none for a field that the record does not hold, which is read by its type alone.
+    using Reader = std::function<std::optional<TypedReading>(
+        const FieldRef& field, std::string_view typed, std::string_view label)>;
+
+    /// Has every entry of the form read what is typed by `reader`, so that a screen reads a value
+    /// as every other road reads it into the same field.
+    void readWith(Reader reader) { reader_ = std::move(reader); }
+
     /// Why a value typed or chosen for a field is refused; empty if it is taken.
     using Judge = std::function<std::string(const FieldRef& field, const Value& value)>;
 
@@ -120,6 +129,10 @@ private:
 
     bool storeField(FieldRef field, const Value& value) override;
     bool editsRecord() const override { return keep_ != nullptr; }
+    std::optional<TypedReading> read(const FieldRef& field, std::string_view typed,
+                                     std::string_view label) const override {
+        return reader_ ? reader_(field, typed, label) : std::nullopt;
+    }
     std::string objectionTo(const FieldRef& field, const Value& value) const override {
         return judge_ ? judge_(field, value) : std::string();
     }
@@ -140,6 +153,7 @@ private:
     MessageLine* line_;
     QHBoxLayout* bar_;
     Action keep_;
+    Reader reader_;
     Judge judge_;
     std::function<bool()> mayLeave_;
     std::vector<Control*> controls_;

@@ -1,5 +1,7 @@
 #include "ui/panel.h"
 
+#include "core/text.h"
+#include "ui/control.h"
 #include "ui/qt_text.h"
 
 #include <QBoxLayout>
@@ -30,6 +32,12 @@ void Panel::row(std::string_view label, const std::vector<QWidget*>& widgets) {
     }
     beside->addStretch();
     widgets.front()->setAccessibleName(toQt(label).trimmed());
+    // As a refusal names it: "Eligible Date", without the colon that the label ends with.
+    std::string_view name = trimmed(label);
+    if (name.ends_with(':')) {
+        name.remove_suffix(1);
+    }
+    setShownName(*widgets.front(), trimmed(name));
     grid_->addWidget(makeLabel(label), rows_, 0);
     grid_->addLayout(beside, rows_++, 1);
 }

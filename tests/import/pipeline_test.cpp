@@ -74,9 +74,9 @@ TEST_F(Pipeline, AnEmptiedDateIsRefusedUntilTypedOrPutBackByEsc) {
             user.click("OK");
             EXPECT_THAT(user.line(), HasSubstr("identified students are given this date"));
             EXPECT_EQ(user.focused(), services);
-            user.type("0908202");
+            user.type("09082");
             EXPECT_THAT(user.line(), HasSubstr("so it can't be empty"));
-            user.type("6");
+            user.type("026");
             EXPECT_EQ(user.line(), "");
             user.press("Ctrl+A Backspace Tab");
             EXPECT_THAT(user.line(), HasSubstr("so it can't be empty"));

@@ -86,43 +86,70 @@ protected:
 };
 
 struct Refusal {
-    std::string label;  ///< on Student Data
-    std::string field;  ///< on View All Data
-    std::string typed;  ///< into Student Data's entry, or the item picked from its list
-    std::string said;   ///< how the line begins, on both screens
-    std::string inGrid; ///< what is typed there, where it differs
+    std::string label; ///< on Student Data
+    std::string field; ///< on View All Data
+    std::string typed; ///< on both, or the item picked from Student Data's list
+    std::string said;  ///< the reason, and what follows it
+    /// Where the field's reader refuses the value: the field as Student Data names it before the
+    /// reason. View All Data names it by its heading, the field's name.
+    std::string shown;
     bool picked = false;
+
+    std::string onStudentData() const { return shown.empty() ? said : shown + ": " + said; }
+    std::string onViewAllData() const { return shown.empty() ? said : field + ": " + said; }
 };
 
-// Each is a value that would mislead an evaluation, an import or a list by school.
+// Each is a value that would mislead an evaluation, an import or a list by school. The first are
+// refused by the field's reader, as every file's cell is, whole: no entry drops a character of
+// what was typed, stops at the field's width or reads it as another value.
 const std::vector<Refusal> refusals{
     {"Achievement 1 R/E", "db01er", "150",
-     "Out of range: MAP is scored in percentiles, from 1 to 99"},
+     "Out of range: MAP is scored in percentiles, from 1 to 99", "R/E"},
     {"Achievement 2 M", "db02m", "99",
-     "Out of range: SCReady is scored in scale scores, from 100 to 999"},
-    {"Achievement 2 R/E", "db02er", "1000", "Out of range: SCReady is scored in scale scores"},
-    {"Aptitude 1 V", "da01v", "0", "Out of range: an aptitude score is a percentile, from 1 to 99"},
+     "Out of range: SCReady is scored in scale scores, from 100 to 999", "M"},
+    {"Achievement 2 R/E", "db02er", "1000", "Out of range: SCReady is scored in scale scores",
+     "R/E"},
+    {"Aptitude 1 V", "da01v", "0", "Out of range: a percentile is a number from 1 to 99", "V"},
+    {"Aptitude 1 NV", "da01nv", "128", "Out of range: a percentile is a number from 1 to 99", "NV"},
+    {"Aptitude 1 NV", "da01nv", "97.5", "Not a score: a percentile is a number from 1 to 99", "NV"},
+    {"Aptitude 1 NV", "da01nv", "-1", "Not a score", "NV"},
+    {"Pri V", "ptp_v", "1000",
+     "Out of range: a performance-task score is a number of points, from 0 to 999", "V"},
+    {"Grade", "grade", "13", "Not a grade: grades run from 1 to 12", "Grade"},
+    {"Grade", "grade", "128", "Not a grade", "Grade"},
+    {"Aptitude 1 Gr", "da01g", "20", "Not a grade", "Gr"},
+    {"Grade GPA", "pd_gr", "4.01", "Not on 4.00 scale: a GPA is written as 3.85, from 0 to 4.00",
+     "GPA"},
+    {"Grade GPA", "pd_gr", "38.5", "Not on 4.00 scale", "GPA"},
+    {"Grade GPA", "pd_gr", "-1", "Not on 4.00 scale", "GPA"},
+    {"Grade GPA", "pd_gr", "1.5E+02", "Not a number: a GPA is written as 3.85", "GPA"},
+    {"Grade GPA", "pd_gr", "0", "No GPA: a GPA of 0 is none", "GPA"},
+    {"PS ID", "psid", "1.00212E+05", "Not an ID: an ID is digits alone, up to 12", "PS ID"},
+    {"PS ID", "psid", "1001-7", "Not an ID", "PS ID"},
+    {"State ID", "stateid", "70080880630", "Not an ID: an ID is digits alone, up to 10",
+     "State ID"},
+    {"Form A", "aform", "1.5E+02", "Not a year: a year is written with four digits", "Form A"},
+    {"Form A", "aform", "12", "Not a year", "Form A"},
+    {"WildCard", "gtflag", "ABC", "Too long for its field: a code is letters and digits, up to 2",
+     "WildCard"},
+    {"Birthdate", "dob", "02/30/2016", "Not a date: a date is written as 10/20/2025", "Birthdate"},
+    {"BEDs", "sch_code", "1234999",
+     "Not a school of the district: a school code is one of the school list", "BEDs"},
+    {"BEDs", "sch_code", "12-34-999", "Not a school of the district", "BEDs"},
+    {"BEDs", "sch_code", "All", "Not a school of the district", "BEDs"},
+    // The rules beyond the value, which say what they are about.
     {"Achievement 3 Name", "db03n", "SCReady",
      "SCReady is scored in scale scores, from 100 to 999, but the reading score is 97.", "", true},
     {"Achievement 2 Name", "db02n", "MAP",
      "MAP is scored in percentiles, from 1 to 99, but the reading score is 650.", "", true},
-    {"Grade", "grade", "13", "Not a grade: grades run from 1 to 12"},
-    {"Aptitude 1 Gr", "da01g", "20", "Not a grade"},
-    {"Grade GPA", "pd_gr", "401", "Not on 4.00 scale: a GPA can't be above 4.00", "4.01"},
-    {"Grade GPA", "pd_gr", "0", "No GPA: a GPA of 0 is none"},
-    {"BEDs", "sch_code", "1234999", "Not a school of the district: 1234999 is no code on"},
-    {"BEDs", "sch_code", "12-34-999", "Not a school of the district"},
-    {"BEDs", "sch_code", "All", "Not a school of the district"},
     {"BEDs", "sch_code", "", "No school: every student belongs to a school"},
     {"PS ID", "psid", "4013",
      "PS ID 4013 is already held by Baker, Bo, and an import by PS ID would"},
     {"PS ID", "psid", "999", "A PS ID is a number from 1000 to 999999999999."},
     {"State ID", "stateid", "5550002", "State ID 5550002 is already held by Baker, Bo"},
-    {"DU", "l_update", "03162026", "The date of data can't be later than today, 03/15/2026",
-     "03/16/2026"},
+    {"DU", "l_update", "03/16/2026", "The date of data can't be later than today, 03/15/2026"},
     {"Referred Date", "refrd_d", "", "The student is marked referred, and the referral list"},
-    {"Achievement 1 Date", "db01d", "07012026", "Only results dated 01/01/2000 to 06/30/2026",
-     "07/01/2026"},
+    {"Achievement 1 Date", "db01d", "07/01/2026", "Only results dated 01/01/2000 to 06/30/2026"},
 };
 
 TEST_F(StudentEdits, StudentDataRefusesAndTheFieldKeepsWhatItHeld) {
@@ -136,8 +163,12 @@ TEST_F(StudentEdits, StudentDataRefusesAndTheFieldKeepsWhatItHeld) {
                 user.fill(refusal.label, refusal.typed);
             }
             user.press("Tab");
-            EXPECT_THAT(user.line(), StartsWith(refusal.said)) << refusal.label;
+            EXPECT_THAT(user.line(), StartsWith(refusal.onStudentData()))
+                << refusal.label << " " << refusal.typed;
             EXPECT_EQ(user.focused(), refusal.label);
+            if (!refusal.picked) {
+                EXPECT_EQ(user.valueOf(refusal.label), refusal.typed) << "as typed, whole";
+            }
             user.press("Esc");
             EXPECT_THAT(user.line(), HasSubstr(refusal.said.substr(0, 20))) << refusal.label;
             EXPECT_EQ(user.valueOf(refusal.label), held) << refusal.label;
@@ -148,21 +179,91 @@ TEST_F(StudentEdits, StudentDataRefusesAndTheFieldKeepsWhatItHeld) {
     EXPECT_EQ(everyone(), before);
 }
 
-// Student Data's entries of a task take digits alone, which are all task scores; the grid takes any
-// text, and reads it as the task's scores are read in every file.
-TEST_F(StudentEdits, ViewAllDataReadsATaskScoreAsItsFilesAre) {
+// Both screens read a task's scores as they are read in every file, whatever is typed.
+TEST_F(StudentEdits, ATaskScoreIsReadAsItsFilesAre) {
     const std::vector<Student> before = everyone();
+    const std::string notAScore = ": Not a score: a performance-task score is a number of points";
+    onStudentData([&](User& user) {
+        user.fill("Int NV", "N/A");
+        user.press("Tab");
+        EXPECT_THAT(user.line(), StartsWith("NV" + notAScore));
+        user.press("Esc");
+    });
     onViewAllData([&](User& user) {
         for (const char* field : {"ptp_v", "dcnv"}) {
             const std::string held = goToCell(user, field);
-            EXPECT_THAT(typeInGrid(user, field, "N/A"),
-                        StartsWith("Not a score: a performance-task score is a number of points"))
-                << field;
+            EXPECT_THAT(typeInGrid(user, field, "N/A"), StartsWith(field + notAScore)) << field;
             user.press("Esc");
             EXPECT_EQ(cellOfAsh(user), held) << field;
         }
     });
     EXPECT_EQ(everyone(), before);
+}
+
+// Student Data offers codes in pick lists; View All Data takes a code only as its table spells it,
+// case and blanks aside.
+TEST_F(StudentEdits, ViewAllDataTakesACodeOnlyFromItsTable) {
+    onViewAllData([&](User& user) {
+        for (const auto& [field, typed, said] :
+             {std::tuple{"gtstatus", "Gifted",
+                         "gtstatus: Not a code of Status: it is one of No, GT-96, GT-AB"},
+              {"gtserve", "Sure", "gtserve: Not a code of Serving: it is one of"},
+              {"artmusstat", "Serving", "artmusstat: Not a code of Artistic Status"}}) {
+            const std::string held = goToCell(user, field);
+            EXPECT_THAT(typeInGrid(user, field, typed), StartsWith(said)) << field;
+            user.press("Esc");
+            EXPECT_EQ(cellOfAsh(user), held) << field;
+        }
+        EXPECT_EQ(typeInGrid(user, "gtserve", " no-nextyear "), "");
+        EXPECT_EQ(cellOfAsh(user), "No-NextYear");
+    });
+    EXPECT_EQ(fetch(1).gtserve, "No-NextYear");
+}
+
+// What a field's reader reads in what was typed is what both screens store: its standard form.
+TEST_F(StudentEdits, BothScreensStoreWhatTheFieldsReaderReads) {
+    const struct {
+        std::string label;
+        std::string field;
+        std::string typed;
+        std::string shown; ///< on both screens, once stored
+    } cases[]{{"PS ID", "psid", "100212.0", "100212"},
+              {"State ID", "stateid", "7008088063.0", "7008088063"},
+              {"Birthdate", "dob", "10/20/25", "10/20/2025"},
+              {"Grade", "grade", "+12", "12"},
+              {"Grade GPA", "pd_gr", "3.85", "3.85"},
+              {"Aptitude 1 NV", "da01nv", "98.0", "98"},
+              {"Form A", "aform", "2024", "2024"},
+              {"Gender", "gender", "f", "F"},
+              {"WildCard", "gtflag", "ab", "AB"}};
+    const Student before = fetch(1);
+    Student expected = before;
+    expected.psid = 100212;
+    expected.stateid = 7008088063;
+    expected.dob = {2025, 10, 20};
+    expected.grade = "12";
+    expected.pd_gr = "3.85";
+    expected.aptitude[0].nonverbal = "98";
+    expected.aform = 2024;
+    expected.gender = "F";
+    expected.gtflag = "AB";
+    onStudentData([&](User& user) {
+        for (const auto& each : cases) {
+            user.fill(each.label, each.typed);
+            user.press("Tab");
+            EXPECT_EQ(user.line(), "") << each.label;
+            EXPECT_EQ(user.valueOf(each.label), each.shown) << each.label;
+        }
+    });
+    EXPECT_EQ(fetch(1), expected);
+    store.gtdata.change(1, [&](Student& ash) { ash = before; });
+    onViewAllData([&](User& user) {
+        for (const auto& each : cases) {
+            EXPECT_EQ(typeInGrid(user, each.field, each.typed), "") << each.field;
+            EXPECT_EQ(cellOfAsh(user), each.shown) << each.field;
+        }
+    });
+    EXPECT_EQ(fetch(1), expected);
 }
 
 TEST_F(StudentEdits, ViewAllDataRefusesWhatStudentDataRefusesWithTheSameLine) {
@@ -177,10 +278,10 @@ TEST_F(StudentEdits, ViewAllDataRefusesWhatStudentDataRefusesWithTheSameLine) {
     onViewAllData([&](User& user) {
         std::size_t way = 0;
         for (const Refusal& refusal : refusals) {
-            const std::string typed = refusal.inGrid.empty() ? refusal.typed : refusal.inGrid;
             const std::string held = goToCell(user, refusal.field);
-            EXPECT_THAT(typeInGrid(user, refusal.field, typed), StartsWith(refusal.said))
-                << refusal.field << " " << typed;
+            EXPECT_THAT(typeInGrid(user, refusal.field, refusal.typed),
+                        StartsWith(refusal.onViewAllData()))
+                << refusal.field << " " << refusal.typed;
             givingUp[way++ % givingUp.size()](user);
             ASSERT_THAT(user.title(), StartsWith("View Data")) << refusal.field;
             EXPECT_EQ(cellOfAsh(user), held) << refusal.field;
@@ -215,7 +316,7 @@ TEST_F(StudentEdits, StudentDataTakesARowFromItsScoresOrItsTestFirst) {
         user.pick("Achievement 4 Name", "MAP");
         user.fill("Achievement 4 R/E", "150");
         user.press("Tab");
-        EXPECT_THAT(user.line(), StartsWith("Out of range: MAP is scored in percentiles"));
+        EXPECT_THAT(user.line(), StartsWith("R/E: Out of range: MAP is scored in percentiles"));
         user.fill("Achievement 4 R/E", "98");
         user.fill("Achievement 4 Date", "10012025");
         user.fill("BEDs", "00-00-000");

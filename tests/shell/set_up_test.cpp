@@ -9,6 +9,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class SetUpScreens : public ScreenTest {
 protected:
@@ -57,7 +58,6 @@ TEST_F(SetUpScreens, ReturnRefusesADistrictIdOrAYearThatIsASlipAndTheCloseBoxKee
         {"District ID", "xx-xx", "\"xx-xx\" is not"},
         {"District ID", "", "\"\" is not"},
         {"Form A Year", "", "The Form A year has four digits, such as 2026."},
-        {"Form A Year", "999", "The Form A year has four digits"},
     };
     for (const auto& [field, typed, refusal] : cases) {
         run(distscrn, [&](User& user) {
@@ -87,6 +87,28 @@ TEST_F(SetUpScreens, ReturnRefusesADistrictIdOrAYearThatIsASlipAndTheCloseBoxKee
         EXPECT_TRUE(user.isDone());
     });
     EXPECT_EQ(std::tie(values.disnum, values.aform), std::tuple("XX-XX", 9999));
+}
+
+// As every road reads a year, and as it is read into a student's Form A year: four digits, taken
+// whole as typed.
+TEST_F(SetUpScreens, TheFormAYearIsReadAsEveryYearIs) {
+    for (const char* typed : {"999", "12", "1.5E+02", "20266"}) {
+        run(distscrn, [&](User& user) {
+            user.fill("Form A Year", typed);
+            user.press("Alt+R");
+            EXPECT_FALSE(user.isDone());
+            EXPECT_THAT(user.line(), StartsWith("Form A Year: Not a year: a year is written with "
+                                                "four digits. Esc takes back what you typed."));
+            EXPECT_EQ(user.valueOf("Form A Year"), typed);
+            user.clickCloseBox();
+            EXPECT_FALSE(user.isDone());
+            EXPECT_THAT(user.line(), StartsWith("2026 is back in the field: Form A Year: Not a"));
+            user.press("Alt+R");
+            EXPECT_TRUE(user.isDone());
+        });
+        EXPECT_EQ(values.aform, 2026) << typed;
+        EXPECT_EQ(store.district()->aform, 2026) << typed;
+    }
 }
 
 TEST_F(SetUpScreens, OnlyFinishedSchoolsJoinTheList) {

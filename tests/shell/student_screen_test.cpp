@@ -116,7 +116,7 @@ TEST_F(StudentScreens, AValueThatIsRefusedOrCannotBeStoredLeavesTheStoredOne) {
         // without its date is neither listed nor counted.
         for (const auto& [field, typed, said, back] :
              {std::tuple{"PS ID", "999", "1000 to 999999999999", "4012 is back in the field: "},
-              {"Grade GPA", "401", "above 4.00", "The field is empty again: "},
+              {"Grade GPA", "4.01", "Not on 4.00 scale", "The field is empty again: "},
               {"Aptitude Enter-> Date", "07012026", "01/01/2000 to 06/30/2026", "The field is "},
               {"Achievement 3 Date", "12311999", "01/01/2000 to 06/30/2026", "The field is "},
               {"Grade Date", "12312009", "01/01/2010 to 06/30/2026", "The field is "},
@@ -195,7 +195,7 @@ TEST_F(StudentScreens, UpdateKeepsAScoreWithoutADateOrTestNameAndNamesItsRow) {
     });
     const Student after = fetch(id);
     EXPECT_EQ(after.aptitude[0].composite, "97");
-    EXPECT_EQ(after.pd_gr, "3.50");
+    EXPECT_EQ(after.pd_gr, "3.5");
     EXPECT_EQ(after.ptp.nonverbal, "97");
 }
 
@@ -334,6 +334,16 @@ TEST_F(StudentScreens, TheSmallScreensEditTheStudentInPlace) {
     runOnStudents([](User& user) {
         user.press("q");
         EXPECT_THAT(user.text(), AllOf(HasSubstr("Dimension B"), Not(HasSubstr("Dimension A"))));
+        // They read what is typed as Student Data does, by the student's field list.
+        for (const auto& [field, typed, said] :
+             {std::tuple{"Dimension C GPA", "38.5", "GPA: Not on 4.00 scale: a GPA is written"},
+              {"Dimension C Verbal", "1000", "Verbal: Out of range: a performance-task score"},
+              {"Dimension C Dimension C", "GPA1", "Dimension C: Not a code of Dim C"}}) {
+            user.fill(field, typed);
+            user.press("Tab");
+            EXPECT_THAT(user.line(), StartsWith(said)) << field;
+            user.press("Esc");
+        }
         user.fill("Dimension C GPA", "3.90");
         user.press("Alt+R o");
         user.type("Keen");
@@ -344,6 +354,10 @@ TEST_F(StudentScreens, TheSmallScreensEditTheStudentInPlace) {
         user.press("Esc");
         user.click("Drama Info");
         EXPECT_EQ(user.title(), "Artistic Drama Data");
+        user.fill("Eligible Date:", "02302026");
+        user.press("Tab");
+        EXPECT_THAT(user.line(), StartsWith("Eligible Date: Not a date"));
+        user.press("Esc");
         user.fill("Eligible Date:", "01152026");
         user.press("Alt+C");
     });

@@ -23,9 +23,9 @@ protected:
                 Form form(context, "Form");
                 form.body().row("Name", form.entry(student.lname));
                 form.body().row("Born", form.entry(student.dob));
-                form.body().row("GPA", form.entry(student.pd_gr, {.mask = "9.99"}));
+                form.body().row("GPA", form.entry(student.pd_gr));
                 form.body().row("School", form.entry(student.sch_code, {.mask = "99-99-999"}));
-                form.body().row("EC", form.entry(student.ec, {Typing::Letters}));
+                form.body().row("EC", form.entry(student.ec));
                 form.body().row("ID", form.entry(student.psid));
                 form.body().row("Flag", form.logical(student.flag));
                 form.body().row("Status", form.pickList(student.gtstatus, {"No", "GT-96"}));
@@ -43,14 +43,36 @@ protected:
     int actions = 0;
 };
 
-TEST_F(Kit, EntriesFilterKeysAndStoreOnLeaving) {
+// Only a mask refuses keys. Whatever else is typed is kept whole, and read by the field's type when
+// the entry is left: nothing is dropped, cut to the field's width or made into another value.
+TEST_F(Kit, EntriesTakeWhatIsTypedWholeAndReadItOnLeaving) {
     runForm([&](User& user) {
         user.type("Muñoz");
         EXPECT_EQ(kept.lname, "");
-        for (const char* typed : {"3/x052016", "38", "1234045", "w1b", "12a34", "y"}) {
+        for (const char* typed : {"3/x052016", "3.80", "1234045"}) {
             user.press("Enter");
             user.type(typed);
         }
+        EXPECT_EQ(user.valueOf("Born"), "03/05/2016");
+        EXPECT_EQ(user.valueOf("School"), "12-34-045");
+        // Each refused value stays as it was typed until it is corrected or taken back.
+        for (const auto& [label, typed, refusal] :
+             {std::tuple{"EC", "WBX", "EC: Too long for its field: it holds up to 2 characters."},
+              {"ID", "12a34",
+               "ID: Not a number: it is a whole number of up to 12 digits. Esc takes back what "
+               "you typed."}}) {
+            user.fill(label, typed);
+            user.press("Enter");
+            EXPECT_EQ(user.focused(), label);
+            EXPECT_EQ(user.valueOf(label), typed);
+            EXPECT_THAT(user.line(), StartsWith(refusal));
+            user.press("Esc");
+            EXPECT_EQ(user.valueOf(label), "");
+        }
+        user.fill("EC", "WB");
+        user.fill("ID", "1234");
+        user.press("Enter");
+        user.type("y");
         user.press("Enter");
         user.type("g");
     });
@@ -85,7 +107,7 @@ TEST_F(Kit, AnImpossibleDateCannotBeLeft) {
         user.click("Flag");
         user.click("Prior");
         EXPECT_EQ(user.focused(), "Born");
-        EXPECT_THAT(user.line(), HasSubstr("02/30/2016 is not a date"));
+        EXPECT_THAT(user.line(), StartsWith("Born: Not a date: a date is written as 10/20/2025."));
         user.press("Esc");
         EXPECT_EQ(user.valueOf("Born"), "05/31/2016");
         user.fill("Born", "1/2/2015");
@@ -158,8 +180,8 @@ TEST_F(Kit, TheDateOfDataIsTodayUnlessChangedAndOnlyEnterGoesOn) {
 
 TEST_F(Kit, TheDateOfDataIsNeverLeftEmptyImpossibleOrToCome) {
     for (const auto& [typed, refusal] : {std::pair{"", "The date of data is stamped"},
-                                         {"02302026", "02/30/2026 is not a date"},
-                                         {"080125", "08/01/25 is not a date"},
+                                         {"02302026", "Date: Not a date"},
+                                         {"0801202", "Date: Not a date"},
                                          {"03162026", "can't be later than today, 03/15/2026"},
                                          {"10012052", "can't be later than today"}}) {
         run(testdate, [&](User& user) {
