@@ -210,6 +210,14 @@ public:
         user->press("Esc Esc");
     }
 
+    void exportAllData() {
+        user->press("3 6 2");
+        user->pick("Low Grade", "Below PK");
+        user->click("Continue");
+        csvBackup = saveAsOffered("ZARNExport.CSV");
+        user->press("Enter Alt+R");
+    }
+
     void backUp() {
         user->press("4 1 1");
         backup = saveAsOffered("BK20260612.dbf");
@@ -237,6 +245,11 @@ public:
         user->press("4 1 2");
         user->chooseFile(backup);
         approveTheRows();
+    }
+
+    void restoreTheCsvBackup() {
+        user->press("4 1 3");
+        user->chooseFile(csvBackup);
     }
 
     // A restore brings back the students, and nothing else.
@@ -319,6 +332,7 @@ private:
     TemporaryFolder data;
     TemporaryFolder files;
     Path backup;
+    Path csvBackup;
     User* user = nullptr;
 };
 
@@ -335,8 +349,11 @@ TEST_F(SchoolYear, FromAnEmptyFolderToTheEndOfYearAndBack) {
     on({2026, 5, 18}, &Year::printTheGiftedRosterWithItsWorkbook, &Year::printFormA);
 
     const std::vector<Student> inJune = students();
-    on({2026, 6, 12}, &Year::backUp, &Year::closeTheYear);
+    on({2026, 6, 12}, &Year::exportAllData, &Year::backUp, &Year::closeTheYear);
     on({2026, 6, 15}, &Year::restoreTheBackup, &Year::findTheYearStillClosed);
+    EXPECT_TRUE(students() == inJune);
+    // The export of all data, read back by each field's reader, gives back the same students.
+    on({2026, 6, 16}, &Year::restoreTheCsvBackup);
     EXPECT_TRUE(students() == inJune);
 }
 
