@@ -252,6 +252,11 @@ public:
         user->chooseFile(csvBackup);
     }
 
+    void copyTheArtsFromTheBackup() {
+        user->press("3 4 5");
+        user->chooseFile(backup);
+    }
+
     // A restore brings back the students, and nothing else.
     void findTheYearStillClosed() {
         EXPECT_THAT(user->text(), HasSubstr("Form A Reporting Year: 2027"));
@@ -352,8 +357,9 @@ TEST_F(SchoolYear, FromAnEmptyFolderToTheEndOfYearAndBack) {
     on({2026, 6, 12}, &Year::exportAllData, &Year::backUp, &Year::closeTheYear);
     on({2026, 6, 15}, &Year::restoreTheBackup, &Year::findTheYearStillClosed);
     EXPECT_TRUE(students() == inJune);
-    // The export of all data, read back by each field's reader, gives back the same students.
-    on({2026, 6, 16}, &Year::restoreTheCsvBackup);
+    // The export of all data and the artistic copy of the backup, read back by each field's
+    // reader, give back the same students.
+    on({2026, 6, 16}, &Year::restoreTheCsvBackup, &Year::copyTheArtsFromTheBackup);
     EXPECT_TRUE(students() == inJune);
 }
 
