@@ -20,7 +20,7 @@ const Work backup("backup with its index", Limit::read(4),
 const Work restore("restore with its review", Limit::readAndWrite(1.5), [](Trial& trial) {
     const Path file = backUp(trial);
     trial.measure([&] {
-        listBackup(file);
+        listBackup(trial.store, file);
         restoreBackup(trial.store, file);
     });
 });

@@ -2,6 +2,7 @@
 
 #include "formats/table_file_reader.h"
 #include "import/not_found.h"
+#include "records/backup_reading.h"
 #include "records/student_fields.h"
 #include "status/tidying.h"
 
@@ -159,10 +160,37 @@ void copyArtsFromBackup(Store& store, const Path& file) {
     for (const StudentFields& group : groups) {
         wanted.insert(wanted.end(), group.begin(), group.end());
     }
+    std::vector<std::string> names;
+    std::vector<std::string> titles;
+    for (const StudentField& field : wanted) {
+        names.push_back(field.name);
+        titles.push_back(table.titleOf(field.name));
+    }
+    // Each cell of a row that is taken, one with a PowerSchool ID, is read by its field's reader,
+    // and one that can't be read refuses the copy.
+    const auto read = [&](const TableFileReader::Cells& cells, Student& row, std::size_t field) {
+        if (const std::string problem =
+                readBackupCell(wanted[field], titles[field], row, cells.texts[field], {});
+            !problem.empty()) {
+            throw Failure(pathText(file.filename()) + ", record " + std::to_string(cells.record) +
+                          ": " + problem);
+        }
+    };
     store.transaction([&] {
-        table.forEach(wanted, [&](const Student& row, bool deleted) {
+        table.forEachAsText(names, [&](const TableFileReader::Cells& cells) {
+            if (cells.deleted) {
+                return;
+            }
+            Student row;
+            read(cells, row, 0);
+            if (row.psid == 0) {
+                return;
+            }
+            for (std::size_t field = 1; field < wanted.size(); ++field) {
+                read(cells, row, field);
+            }
             const StudentFields dated = datedFields(groups, row);
-            if (deleted || dated.empty()) {
+            if (dated.empty()) {
                 return;
             }
             if (const auto id = store.gtdata.find(Key::PowerSchoolId, row.psid)) {

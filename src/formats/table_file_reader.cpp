@@ -64,6 +64,34 @@ Value converted(std::string_view bytes, char stored, FieldType wanted, std::stri
     return toValue(text, wanted);
 }
 
+// A stored field as a text, by its type. Dates and logical values are put in the forms that their
+// readers take; a date of zeros and a logical value that was never set, "?", are none.
+std::string_view asText(std::string_view bytes, char stored, std::string& spare) {
+    if (stored == 'I') {
+        spare = std::to_string(static_cast<std::int32_t>(numberAt<U32>(bytes, 0)));
+        return spare;
+    }
+    std::string_view text = withoutPadding(bytes);
+    if (!isAscii(text)) {
+        spare = fromCodePage(text);
+        return spare;
+    }
+    if (stored == 'C') {
+        return text;
+    }
+    text = trimmed(text);
+    if (stored == 'D' && text.find_first_not_of('0') == std::string_view::npos) {
+        return {};
+    }
+    if (stored == 'D') {
+        if (const std::optional<Date> date = Date::read(text)) {
+            spare = date->text();
+            return spare;
+        }
+    }
+    return stored == 'L' && text == "?" ? std::string_view() : text;
+}
+
 } // namespace
 
 TableFileReader::TableFileReader(const Path& file) : file_(file) {
@@ -72,6 +100,7 @@ TableFileReader::TableFileReader(const Path& file) : file_(file) {
         knownVersions.find(header[0]) == std::string_view::npos) {
         throw notTableFile(file);
     }
+    writer_ = {header[0], header[dbf::flagsAt], header[dbf::codePageAt]};
     records_ = numberAt<U32>(header, dbf::recordCountAt);
     firstRecord_ = numberAt<U16>(header, dbf::firstRecordAt);
     recordSize_ = numberAt<U16>(header, dbf::recordSizeAt);
@@ -94,9 +123,14 @@ void TableFileReader::readFields(std::string_view descriptions) {
         // A long text keeps the high byte of its width where a number keeps its decimals.
         const std::size_t width = type == 'C' ? numberAt<U16>(descriptions, dbf::widthAt)
                                               : numberAt<U8>(descriptions, dbf::widthAt);
+        const std::size_t decimals = type == 'C' ? 0 : numberAt<U8>(descriptions, dbf::widthAt + 1);
         if (textualTypes.find(type) != std::string_view::npos || (type == 'I' && width == 4)) {
             const std::string text = fromCodePage(name.substr(0, name.find('\0')));
-            fields_.push_back({upper(trimmed(text)), type, offset, width});
+            const std::string title(trimmed(text));
+            fields_.push_back({upper(title), title, type, offset, width, decimals});
+        } else {
+            // A field that no reader takes: the file is not one of ours.
+            fields_.push_back({{}, {}, type, offset, width, decimals});
         }
         offset += width;
         descriptions.remove_prefix(dbf::descriptionSize);
@@ -115,8 +149,47 @@ bool TableFileReader::has(std::string_view fieldName) const {
 }
 
 const TableFileReader::StoredField* TableFileReader::find(std::string_view fieldName) const {
+    if (fieldName.empty()) {
+        return nullptr;
+    }
     const auto field = std::ranges::find(fields_, upper(fieldName), &StoredField::name);
     return field == fields_.end() ? nullptr : &*field;
+}
+
+std::string TableFileReader::titleOf(std::string_view fieldName) const {
+    const StoredField* field = find(fieldName);
+    return field ? field->title : std::string();
+}
+
+bool TableFileReader::isWrittenFrom(const std::vector<Column>& columns) const {
+    const auto isWrittenAs = [](const StoredField& stored, const Column& column) {
+        return stored.name == upper(column.name) &&
+               stored.type == dbf::typeLetters[static_cast<std::size_t>(column.type)] &&
+               stored.width == static_cast<std::size_t>(column.width) && stored.decimals == 0;
+    };
+    return writer_ == std::string{dbf::version, dbf::hasIndex, dbf::windows1252} &&
+           std::ranges::equal(fields_, columns, isWrittenAs);
+}
+
+void TableFileReader::forEachAsText(const std::vector<std::string>& fieldNames,
+                                    const std::function<void(const Cells&)>& visit) {
+    std::vector<const StoredField*> sources;
+    sources.reserve(fieldNames.size());
+    for (const std::string& name : fieldNames) {
+        sources.push_back(find(name));
+    }
+    std::vector<std::string_view> texts(fieldNames.size());
+    std::vector<std::string> spares(fieldNames.size());
+    std::size_t record = 0;
+    forEachRecord([&](std::string_view bytes) {
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            if (const StoredField* source = sources[i]) {
+                texts[i] =
+                    asText(bytes.substr(source->offset, source->width), source->type, spares[i]);
+            }
+        }
+        visit({texts, bytes[0] == dbf::deletionMark, ++record});
+    });
 }
 
 void TableFileReader::forEachRow(

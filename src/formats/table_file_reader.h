@@ -4,6 +4,7 @@
 #include "formats/input_file.h"
 
 #include <functional>
+#include <span>
 
 namespace zarn {
 
@@ -15,6 +16,14 @@ public:
     explicit TableFileReader(const Path& file);
 
     bool has(std::string_view fieldName) const;
+
+    /// The field's name as the file spells it; empty where the file lacks the field.
+    std::string titleOf(std::string_view fieldName) const;
+
+    /// Whether this program wrote the file from `columns`: in its own version, flags and code page,
+    /// with those fields and no other, in their order, each under its name with the type and width
+    /// that it is written in. A program that saves the file again sets its own flags.
+    bool isWrittenFrom(const std::vector<Column>& columns) const;
 
     /// Calls `visit(Record& record, bool deleted)` for every record, in the file's order. Each is
     /// blank but for those of `fields` that the file has.
@@ -29,12 +38,28 @@ public:
         });
     }
 
+    /// What a record holds in some fields, as text that any reader of a value can take: a text
+    /// without its padding, a number as it was written, a date as mm/dd/yyyy, a logical value as
+    /// its letter. A field that the file lacks, or leaves empty, is an empty text. The texts last
+    /// during the visit only.
+    struct Cells {
+        std::span<const std::string_view> texts; ///< in the order of the names asked for
+        bool deleted = false;
+        std::size_t record = 0; ///< counted from 1, in the file's order
+    };
+
+    /// Calls `visit(cells)` for every record, in the file's order, with the texts of `fieldNames`.
+    void forEachAsText(const std::vector<std::string>& fieldNames,
+                       const std::function<void(const Cells&)>& visit);
+
 private:
     struct StoredField {
-        std::string name; ///< in capitals
+        std::string name;  ///< in capitals
+        std::string title; ///< as the file spells it
         char type = 0;
         std::size_t offset = 0;
         std::size_t width = 0;
+        std::size_t decimals = 0;
     };
 
     void readFields(std::string_view descriptions);
@@ -45,6 +70,7 @@ private:
                     const std::function<void(const std::vector<Value>&, bool deleted)>& visit);
 
     InputFile file_;
+    std::string writer_; ///< the version, the flags and the code page's mark
     std::size_t records_ = 0;
     std::size_t firstRecord_ = 0;
     std::size_t recordSize_ = 0;

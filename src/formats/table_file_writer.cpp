@@ -7,10 +7,6 @@
 namespace zarn {
 namespace {
 
-constexpr U8 version = 0x03;
-constexpr U8 hasIndex = 0x01;
-constexpr U8 windows1252 = 0x03;
-constexpr std::string_view typeLetters = "CNDL"; // in the order of FieldType
 constexpr std::string_view endOfFile = "\x1A";
 
 Path indexBeside(const Path& table) {
@@ -25,7 +21,7 @@ std::string header(const std::vector<Column>& columns, Date today) {
     std::size_t recordSize = 1;
     for (const Column& column : columns) {
         const std::string nameAndType = zeroFilled(upper(column.name), dbf::typeAt) +
-                                        typeLetters[static_cast<std::size_t>(column.type)];
+                                        dbf::typeLetters[static_cast<std::size_t>(column.type)];
         descriptions +=
             zeroFilled(zeroFilled(nameAndType, dbf::widthAt) + littleEndian(U8(column.width)),
                        dbf::descriptionSize);
@@ -33,10 +29,10 @@ std::string header(const std::vector<Column>& columns, Date today) {
     }
     descriptions += dbf::endOfDescriptions;
     const std::string sizes =
-        littleEndian(version, U8(today.year() - 1900), U8(today.month()), U8(today.day()), U32(0),
-                     U16(dbf::headerSize + descriptions.size()), U16(recordSize));
-    return zeroFilled(sizes, dbf::flagsAt) + littleEndian(hasIndex, windows1252, U16(0)) +
-           descriptions;
+        littleEndian(U8(dbf::version), U8(today.year() - 1900), U8(today.month()), U8(today.day()),
+                     U32(0), U16(dbf::headerSize + descriptions.size()), U16(recordSize));
+    return zeroFilled(sizes, dbf::flagsAt) +
+           littleEndian(U8(dbf::hasIndex), U8(dbf::windows1252), U16(0)) + descriptions;
 }
 
 } // namespace

@@ -22,7 +22,8 @@ void maint_bk(Context& context) {
 }
 
 void showBackup(Context& context, const Path& file) {
-    const std::vector<BackedUpStudent> list = pleaseWait(context, [&] { return listBackup(file); });
+    const std::vector<BackedUpStudent> list =
+        pleaseWait(context, [&] { return listBackup(context.store, file); });
     const auto row = [&](std::size_t place) {
         const BackedUpStudent& student = list[place];
         return Row{std::to_string(student.stateid),

@@ -7,9 +7,10 @@
 
 namespace zarn {
 
-std::vector<Row> shippedRows(std::string_view table);
+/// The rows of the table, which lasts as long as the program.
+const std::vector<Row>& shippedRows(std::string_view table);
 
 /// A pick list's items: each row's columns with one blank between them.
-Row shippedItems(std::string_view table);
+const Row& shippedItems(std::string_view table);
 
 } // namespace zarn

@@ -215,6 +215,14 @@ public:
         user->press("Esc Esc");
     }
 
+    void exportAllData() {
+        user->press("3 6 2");
+        user->pick("Low Grade", "Below PK");
+        user->click("Continue");
+        csvBackup = saveAsOffered("ZARNExport.CSV");
+        user->press("Enter Alt+R");
+    }
+
     void backUp() {
         user->press("4 1 1");
         backup = saveAsOffered("BK20260612.dbf");
@@ -242,6 +250,16 @@ public:
         user->press("4 1 2");
         user->chooseFile(backup);
         approveTheRows();
+    }
+
+    void restoreTheCsvBackup() {
+        user->press("4 1 3");
+        user->chooseFile(csvBackup);
+    }
+
+    void copyTheArtsFromTheBackup() {
+        user->press("3 4 5");
+        user->chooseFile(backup);
     }
 
     // A restore brings back the students, and nothing else.
@@ -326,6 +344,7 @@ private:
     TemporaryFolder data;
     TemporaryFolder files;
     Path backup;
+    Path csvBackup;
     User* user = nullptr;
 };
 
@@ -342,8 +361,12 @@ TEST_F(SchoolYear, FromAnEmptyFolderToTheEndOfYearAndBack) {
     on({2026, 5, 18}, &Year::printTheGiftedRosterWithItsWorkbook, &Year::printFormA);
 
     const std::vector<Student> inJune = students();
-    on({2026, 6, 12}, &Year::backUp, &Year::closeTheYear);
+    on({2026, 6, 12}, &Year::exportAllData, &Year::backUp, &Year::closeTheYear);
     on({2026, 6, 15}, &Year::restoreTheBackup, &Year::findTheYearStillClosed);
+    EXPECT_TRUE(students() == inJune);
+    // The export of all data and the artistic copy of the backup, read back by each field's
+    // reader, give back the same students.
+    on({2026, 6, 16}, &Year::restoreTheCsvBackup, &Year::copyTheArtsFromTheBackup);
     EXPECT_TRUE(students() == inJune);
 }
 

@@ -1,13 +1,16 @@
 #include "exchange/artistic_data.h"
 #include "exchange/artistic_import.h"
 #include "formats/table_file_writer.h"
+#include "support/other_readers.h"
 #include "support/screen_fixture.h"
 
 namespace zarn {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class ArtisticImport : public ScreenTest {
 protected:
@@ -189,6 +192,57 @@ TEST_F(ArtisticImport, CopiesOnlyTheDatedGroupsOfABackup) {
     expected.arts[VisualArts].eligible = {2025, 2, 2};
     EXPECT_EQ(fetch(expected.id), expected);
     EXPECT_EQ(fetch(withoutId).arts[Dance], ArtisticArea{});
+}
+
+TEST_F(ArtisticImport, ReadsEachCellOfABackupByItsFieldsReaderOrCopiesNothing) {
+    const RecordId id = add({.psid = 1, .arts = {old}});
+    const Row fields{"PSID C 15",       "ARTRFDAN C 10", "ARTDANRFBY C 13",
+                     "ARTDANNAME C 30", "ARTNEDAN D 8",  "ARTDANSTAT C 21"};
+    // The record given is the second. The rows that are not taken, the one marked deleted and the
+    // one without a PowerSchool ID, are not read.
+    const auto backup = [&](const Row& record) {
+        std::filesystem::remove(folder / "other.dbf");
+        writeForeignTableFile(folder / "other.dbf", fields,
+                              {{"1", "01/02/2025", "Teacher", "First", "", ""},
+                               record,
+                               {"1", "Soon", "Coach", "", "", "Gifted", "*"},
+                               {"0", "Soon", "Coach", "", "", "Gifted"}});
+        return folder / "other.dbf";
+    };
+    const std::pair<Row, std::string> refused[] = {
+        {{"1.00000E+00", "", "", "", "", ""}, R"(Not an ID in column PSID: "1.00000E+00")"},
+        {{"1", "20/10/2025", "", "", "", ""}, R"(Not a date in column ARTRFDAN: "20/10/2025")"},
+        {{"1", "10/20/2025", "Coach", "", "", ""},
+         R"(Not a code of Referred By in column ARTDANRFBY: "Coach" (it is one of Teacher, )"},
+        {{"1", "", "", "", "20251020", "Gifted"},
+         R"(Not a code of Artistic Status in column ARTDANSTAT: "Gifted")"},
+    };
+    for (const auto& [record, refusal] : refused) {
+        EXPECT_THAT(failureOf([&] { copyArtsFromBackup(store, backup(record)); }),
+                    StartsWith("other.dbf, record 2: " + refusal));
+        EXPECT_EQ(fetch(id).arts[Dance], old) << refusal;
+    }
+    run([](Context& context) { artimport(context, {}); },
+        [&](User& user) {
+            user.press("5");
+            user.chooseFile(backup(refused[3].first));
+            EXPECT_THAT(user.line(), StartsWith("other.dbf, record 2: Not a code of Artistic"));
+            EXPECT_THAT(user.line(), EndsWith("Nothing was changed."));
+        });
+    EXPECT_EQ(fetch(id).arts[Dance], old);
+
+    copyArtsFromBackup(
+        store, backup({"1.0", "2025-10-20", "parent", "Ruiz", "20251103", " currently serving "}));
+    EXPECT_EQ(fetch(id).arts[Dance], (ArtisticArea{"Currently Serving",
+                                                   "In-School",
+                                                   {2025, 10, 20},
+                                                   "Parent",
+                                                   "Ruiz",
+                                                   {2020, 1, 2},
+                                                   "1",
+                                                   "2",
+                                                   "3",
+                                                   {2025, 11, 3}}));
 }
 
 TEST_F(ArtisticImport, ATableThatLacksFieldsBlanksNothing) {

@@ -91,6 +91,38 @@ TEST(TableFileReader, TakesAnotherWritersFieldsByNameAndConvertsThem) {
     EXPECT_EQ(pupilsOf(folder.write("c.dbf", handMadeFile())), Row{"536870944|Zoë|||F|"});
 }
 
+// What each record holds, as texts that the readers of values take.
+Row textsOf(const Path& file, const std::vector<std::string>& names) {
+    Row records;
+    TableFileReader(file).forEachAsText(names, [&](const TableFileReader::Cells& cells) {
+        std::string& text =
+            records.emplace_back(std::to_string(cells.record) + (cells.deleted ? "*" : "") + "|");
+        for (const std::string_view cell : cells.texts) {
+            text += std::string(cell) + "|";
+        }
+    });
+    return records;
+}
+
+TEST(TableFileReader, GivesEachFieldAsTheTextThatItHolds) {
+    const TemporaryFolder folder;
+    writeForeignTableFile(folder / "a.dbf",
+                          {"LNAME C 10", "GRADE N 8 2", "DOB D 8", "MET L 1", "GPA F 12 4"},
+                          {{" Muñoz", "7", "20160229", "1", "3.85"}, {"", "", "", "", "", "*"}});
+    EXPECT_EQ(textsOf(folder / "a.dbf", {"gpa", "met", "dob", "grade", "lname", "notes"}),
+              (Row{"1|3.8500|T|02/29/2016|7.00| Muñoz||", "2*|||||||"}));
+    EXPECT_EQ(textsOf(folder.write("b.dbf", handMadeFile()), {"psid", "lname", "dob"}),
+              Row{"1|536870944|Zoë||"});
+
+    const Fields<Pupil> fields = pupilFields();
+    TableFileWriter(folder / "ours.dbf", columnsOf(fields), {}, Date(2026, 3, 5)).finish();
+    const TableFileReader ours(folder / "ours.dbf");
+    EXPECT_TRUE(ours.isWrittenFrom(columnsOf(fields)));
+    EXPECT_FALSE(ours.isWrittenFrom({columnsOf(fields).front()}));
+    EXPECT_FALSE(TableFileReader(folder / "a.dbf").isWrittenFrom(columnsOf(fields)));
+    EXPECT_EQ(TableFileReader(folder / "a.dbf").titleOf("lname"), "LNAME");
+}
+
 TEST(TableFileReader, RefusesShortAndForeignFilesBeforeAnyRecord) {
     const std::string whole = handMadeFile();
     const auto with = [&](std::size_t offset, const std::string& bytes) {

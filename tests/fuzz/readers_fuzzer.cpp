@@ -52,6 +52,8 @@ void readAsTable(const Path& file) {
     add("a", example.logical);
     TableFileReader(file).forEach(add.fields,
                                   [](const Record& record, bool) { checkText(record.text); });
+    TableFileReader(file).forEachAsText(
+        {"a"}, [](const TableFileReader::Cells& cells) { checkText(cells.texts[0]); });
 }
 
 void readEveryWay(const Path& file) {

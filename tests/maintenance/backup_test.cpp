@@ -2,6 +2,7 @@
 #include "maintenance/maintenance_menu.h"
 #include "maintenance/restore.h"
 #include "maintenance/student_file.h"
+#include "records/code_tables.h"
 #include "support/file_size_limit.h"
 #include "support/other_readers.h"
 #include "support/screen_fixture.h"
@@ -9,19 +10,85 @@
 namespace zarn {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::UnorderedElementsAreArray;
+
+// What a field's reader takes, for each kind of field, at the seed's turn.
+std::string readableValue(const StudentField& field, int seed) {
+    const std::string digits = std::to_string(seed).append(field.width, '7').substr(0, field.width);
+    const Row items = field.kind.table.empty() ? Row{} : shippedItems(field.kind.table);
+    switch (field.kind.holds) {
+    case Holds::Grade:
+        return std::to_string(seed % 12 + 1);
+    case Holds::Percentile:
+    case Holds::AchievementScore:
+        return std::to_string(seed % 98 + 1);
+    case Holds::TaskScore:
+        return std::to_string(seed % 1000);
+    case Holds::Gpa:
+        return "3." + std::to_string(seed % 90 + 10);
+    case Holds::Year:
+        return std::to_string(2000 + seed % 27);
+    case Holds::SchoolCode:
+        return seed % 2 == 0 ? "12-34-010" : "00-00-000";
+    case Holds::SchoolNumber:
+        return "020";
+    case Holds::Code:
+    case Holds::Strength:
+        return items.back();
+    case Holds::Capitals:
+        return std::string("A7B").substr(0, field.width);
+    case Holds::Phone:
+        return "(803) 555-0" + std::to_string(100 + seed % 900);
+    case Holds::UsState:
+        return "SC";
+    case Holds::Zip:
+        return "29201-" + std::to_string(1000 + seed % 9000);
+    case Holds::Email:
+        return "family" + std::to_string(seed) + "@example.org";
+    case Holds::Suffix:
+        return "Jr";
+    case Holds::Id:
+    case Holds::Count:
+        return digits;
+    case Holds::Text:
+    case Holds::Date:
+    case Holds::Logical:
+        break;
+    }
+    return {};
+}
+
+// A student with a value in every field that the field's reader takes, every text at full width.
+Student studentWithEveryReadableField(int seed) {
+    Student student = studentWithEveryField(seed);
+    for (const StudentField& field : studentFields()) {
+        if (const std::string value = readableValue(field, ++seed); !value.empty()) {
+            field.set(student, toValue(value, field.type));
+        }
+    }
+    return student;
+}
 
 class Backup : public ScreenTest {
 protected:
+    // Every field full, by values that its reader takes, and those that only a record holds.
     void addFullRecords() {
         for (const int seed : {500, 1}) {
-            Student student = studentWithEveryField(seed);
-            student.grade = "12"; // one that the export's range can take in
-            add(student);
+            add(studentWithEveryReadableField(seed));
         }
-        add({.lname = "Ash", .gtmodel = "  None"});
+        Student held{.lname = "  Ash", .gtmodel = "  None"};
+        held.aptitude[0] = {.name = " CogAT", .composite = "0", .verbal = "00"};
+        held.achievement[0] = {.name = "SCReady", .reading = "0", .math = "0732"};
+        held.ptp.verbal = "0";
+        held.pd_gr = "0";
+        held.dcgpa = "0.00";
+        add(held);
+        add({.psid = 2, .gtmodel = "E ELA"});
         add({});
     }
 
@@ -51,6 +118,7 @@ protected:
 
 TEST_F(Backup, RestoreGivesBackEveryFieldAndMark) {
     addFullRecords();
+    add(studentWithEveryField(7)); // what no reader takes, as a record of ours may still hold
     store.gtdata.change(2, [&](Student& student) { student.markDeleted(today); });
     const std::vector<Student> before = records();
     const Path file = backUp();
@@ -67,6 +135,123 @@ TEST_F(Backup, CsvRestoreGivesBackEveryField) {
     replaceByNewcomer();
     restoreCsv(store, file);
     EXPECT_THAT(records(), UnorderedElementsAreArray(before));
+}
+
+// The export of all data as a spreadsheet saves it again: without the quotes around its texts, and
+// with the cells given by line and column as the spreadsheet rewrote them.
+class ResavedExport : public Backup {
+protected:
+    ResavedExport() {
+        Student abbott{.psid = 100024, .stateid = 7008088063, .lname = "Abbott", .fname = "Gavin"};
+        abbott.grade = "7";
+        abbott.sch_code = "12-34-020";
+        abbott.dob = {2012, 2, 5};
+        abbott.zip = "02901";
+        abbott.refrd = true;
+        abbott.aptitude[0] = {
+            .name = "CogAT", .composite = "6", .grade = "6", .date = {2025, 10, 20}};
+        abbott.achievement[0] = {.name = "SCReady", .reading = "0732", .math = "650"};
+        abbott.achievement[1] = {.name = "MAP", .reading = "98", .math = "97"};
+        abbott.gtserve = "Yes";
+        add(abbott);
+        add({.psid = 100025, .lname = "Acosta", .grade = "2", .dob = {2017, 11, 30}});
+        add({.psid = 100026, .lname = "Adams", .grade = "K"});
+        exported = records();
+    }
+
+    Path resaved(const std::vector<std::tuple<std::size_t, std::string, std::string>>& cells) {
+        Row lines = split(contentsOf(exportCsv()), '\n');
+        lines.pop_back();
+        std::vector<Row> table;
+        for (std::string& line : lines) {
+            line.pop_back(); // its carriage return
+            std::erase(line, '"');
+            table.push_back(split(line, ','));
+        }
+        for (const auto& [line, name, text] : cells) {
+            const auto column = std::ranges::find(table[0], name) - table[0].begin();
+            table.at(line - 1).at(column) = text;
+        }
+        std::string text;
+        for (const Row& row : table) {
+            text += join(row, ",") + "\r\n";
+        }
+        return folder.write("resaved.csv", text);
+    }
+
+    std::vector<Student> exported;
+};
+
+TEST_F(ResavedExport, ReadsEachCellAsItsFieldReadsItEverywhere) {
+    // Lines 2 to 4 are Abbott, Acosta and Adams.
+    restoreCsv(store, resaved({{2, "psid", "100024.0"},
+                               {2, "stateid", "7008088063.0"},
+                               {2, "grade", "7th"},
+                               {3, "grade", "2nd"},
+                               {4, "grade", "Kindergarten"},
+                               {2, "dob", "2012-02-05"},
+                               {3, "dob", "11/30/17"},
+                               {2, "zip", "2901"},
+                               {2, "refrd", "TRUE"},
+                               {2, "da01c", "6.0"},
+                               {2, "da01g", "6.0"},
+                               {2, "db02m", "97.0"},
+                               {2, "gtserve", "yes"}}));
+    EXPECT_EQ(records(), exported);
+}
+
+TEST_F(ResavedExport, ACellThatCantBeReadRefusesTheWholeRestore) {
+    const std::vector<Student> before = everyone();
+    const struct {
+        std::size_t line;
+        std::string column;
+        std::string cell;
+        std::string refusal;
+    } cases[] = {
+        {2, "psid", "1.00024E+05",
+         R"(line 2: Not an ID in column psid: "1.00024E+05" (an ID is digits alone, up to 12).)"},
+        {3, "stateid", "70080880631", "line 3: Not an ID in column stateid"},
+        {2, "dob", "20/10/2012",
+         R"(line 2: Not a date in column dob: "20/10/2012" (a date is written as 10/20/2025).)"},
+        {4, "grade", "13th", R"(line 4: Not a grade in column grade: "13th")"},
+        {2, "da01c", "6.5", "line 2: Not a score in column da01c"},
+        {2, "db01er", "98",
+         R"(line 2: Out of range in column db01er: "98" (SCReady is scored in scale scores)"},
+        {2, "db02m", "732", "line 2: Out of range in column db02m"},
+        {3, "gtstatus", "Gifted",
+         R"(line 3: Not a code of Status in column gtstatus: "Gifted" (it is one of No, GT-96,)"},
+        {2, "sch_code", "12-34-099", "line 2: Not a school of the district in column sch_code"},
+        {2, "fname", std::string(26, 'x'), "line 2: Too long for its field in column fname"},
+        {4, "refrd", "maybe", "line 4: Not T or F in column refrd"},
+    };
+    for (const auto& each : cases) {
+        const Path file = resaved({{each.line, each.column, each.cell}});
+        EXPECT_THAT(
+            failureOf([&] { restoreCsv(store, file); }),
+            AllOf(StartsWith("resaved.csv, " + each.refusal), EndsWith("Nothing was changed.")))
+            << each.cell;
+        EXPECT_EQ(everyone(), before) << each.cell;
+    }
+
+    // Saved with the day first, Abbott's birth date would read as May 2; Acosta's can't be read,
+    // and so neither is stored.
+    const Path dayFirst = resaved({{2, "dob", "05/02/2012"}, {3, "dob", "30/11/2017"}});
+    EXPECT_THAT(failureOf([&] { restoreCsv(store, dayFirst); }),
+                StartsWith(R"(resaved.csv, line 3: Not a date in column dob: "30/11/2017")"));
+    EXPECT_EQ(everyone(), before);
+}
+
+TEST_F(ResavedExport, TheMenuSaysWhichCellRefusedTheRestore) {
+    const std::vector<Student> before = everyone();
+    const Path file = resaved({{3, "psid", "1.00025E+05"}});
+    run(mantmenu, [&](User& user) {
+        user.press("1 3");
+        user.chooseFile(file);
+        EXPECT_EQ(user.line(), "resaved.csv, line 3: Not an ID in column psid: \"1.00025E+05\" (an "
+                               "ID is digits alone, up to 12). Nothing was changed.");
+        EXPECT_THAT(user.text(), HasSubstr("Backup and Restore Menu"));
+    });
+    EXPECT_EQ(everyone(), before);
 }
 
 TEST_F(Backup, EachTagOfTheIndexFollowsTheOrderOfItsName) {
@@ -92,15 +277,77 @@ TEST_F(Backup, EachTagOfTheIndexFollowsTheOrderOfItsName) {
     }
 }
 
-TEST_F(Backup, AnotherWritersFileRestoresByName) {
-    const Path file = folder / "other.dbf";
-    writeForeignTableFile(
-        file, {"DOB D 8", "NOTES M 10", "LNAME C 60", "HOBBY C 5", "PSID N 6 0"},
-        {{"20160531", "a memo", "Muñoz", "chess", "1001"}, {"", "", "Lee", "", "17", "*"}});
+TEST_F(Backup, OursSavedAgainByAnotherProgramIsReadByEachFieldsReader) {
+    addFullRecords();
+    store.gtdata.change(2, [&](Student& student) { student.markDeleted(today); });
+    const std::vector<Student> before = records();
+    const auto savedAgain = [&] {
+        std::string bytes = contentsOf(backUp());
+        bytes[28] = '\0'; // the flags of a program that keeps no index beside the table
+        return folder.write("again.dbf", bytes);
+    };
+    Path file = savedAgain();
+    replaceByNewcomer();
     restoreBackup(store, file);
+    EXPECT_THAT(records(), UnorderedElementsAreArray(before));
+
+    add(studentWithEveryField(7));
+    file = savedAgain();
+    replaceByNewcomer();
+    EXPECT_THAT(
+        failureOf([&] { restoreBackup(store, file); }),
+        AllOf(StartsWith("again.dbf, record "), HasSubstr(": Not a grade in column GRADE")));
+    EXPECT_TRUE(store.gtdata.find(Key::PowerSchoolId, 7));
+}
+
+TEST_F(Backup, AnotherWritersFileRestoresByNameThroughEachFieldsReader) {
+    const Path file = folder / "other.dbf";
+    const Row fields{"DOB D 8",      "NOTES M 10",   "LNAME C 60",   "HOBBY C 5",
+                     "PSID N 6 0",   "GRADE C 10",   "STATEID C 20", "DA01C N 5 1",
+                     "PD_GR F 10 4", "GTSERVE C 20", "REFRD L 1",    "ZIP N 5 0"};
+    writeForeignTableFile(file, fields,
+                          {{"20160531", "a memo", "Muñoz", "chess", "1001", "7th", "7008088063.0",
+                            "6.0", "3.85", "yes", "1", "2901"},
+                           {"", "", "Lee", "", "17", "", "", "", "", "", "", "", "*"}});
+    restoreBackup(store, file);
+    Student munoz{.psid = 1001, .stateid = 7008088063, .lname = "Muñoz", .grade = "7"};
+    munoz.dob = {2016, 5, 31};
+    munoz.zip = "02901";
+    munoz.refrd = true;
+    munoz.aptitude[0].composite = "6";
+    munoz.pd_gr = "3.85";
+    munoz.gtserve = "Yes";
     EXPECT_THAT(records(),
-                ElementsAre(Student{.psid = 1001, .lname = "Muñoz", .dob = {2016, 5, 31}},
-                            Student{.deleted = true, .psid = 17, .lname = "Lee"}));
+                ElementsAre(munoz, Student{.deleted = true, .psid = 17, .lname = "Lee"}));
+}
+
+TEST_F(Backup, ACellOfAnotherWritersFileThatCantBeReadRefusesTheRestoreBeforeItsReview) {
+    add({.psid = 7, .lname = "Newcomer"});
+    const std::vector<Student> before = everyone();
+    const Row fields{"PSID C 15", "LNAME C 60", "GRADE C 10", "DOB C 10", "GTSTATUS C 20"};
+    const std::pair<Row, std::string> cases[] = {
+        {{"1.00024E+05", "Ash", "", "", ""},
+         R"(Not an ID in column PSID: "1.00024E+05" (an ID is digits alone, up to 12).)"},
+        {{"", std::string(31, 'x'), "", "", ""}, "Too long for its field in column LNAME"},
+        {{"", "", "13", "", ""}, R"(Not a grade in column GRADE: "13")"},
+        {{"", "", "", "20/10/2012", ""}, R"(Not a date in column DOB: "20/10/2012")"},
+        {{"", "", "", "", "Gifted"}, R"(Not a code of Status in column GTSTATUS: "Gifted")"},
+    };
+    for (const auto& [record, refusal] : cases) {
+        std::filesystem::remove(folder / "other.dbf");
+        writeForeignTableFile(folder / "other.dbf", fields, {{"1", "Lee"}, record});
+        EXPECT_THAT(failureOf([&] { restoreBackup(store, folder / "other.dbf"); }),
+                    StartsWith("other.dbf, record 2: " + refusal))
+            << refusal;
+        EXPECT_EQ(everyone(), before) << refusal;
+    }
+    run(mantmenu, [&](User& user) {
+        user.press("1 2");
+        user.chooseFile(folder / "other.dbf");
+        EXPECT_THAT(user.line(), StartsWith("other.dbf, record 2: Not a code of Status"));
+        EXPECT_THAT(user.text(), HasSubstr("Backup and Restore Menu"));
+    });
+    EXPECT_EQ(everyone(), before);
 }
 
 TEST_F(Backup, ARefusedFileLeavesEveryStudent) {
@@ -122,7 +369,7 @@ TEST_F(Backup, ARefusedFileLeavesEveryStudent) {
         {restoreBackup, contentsOf(folder / "other.dbf"), "none of the student fields"},
         {restoreCsv, "stateid,psid" + csv.substr(12), "first line is not the field names"},
         {restoreCsv, csv.substr(titles.size()), "first line is not the field names"},
-        {restoreCsv, csv + "1,2,\"Lee\"\r\n", "line 6: a student has 211 values"},
+        {restoreCsv, csv + "1,2,\"Lee\"\r\n", "line 7: a student has 211 values"},
         {restoreCsv, csv + std::string(211, ','), "this row has 212"},
         {restoreCsv, titles, "holds no students"},
         {restoreCsv, "", "holds no students"},
