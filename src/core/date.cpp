@@ -155,12 +155,15 @@ std::string written(Date date, std::string form) {
 bool isTimeOfDay(std::string_view text) {
     const Digits hours = takeDigits(text);
     const Digits minutes = takeDigitsAfter(':', text);
-    if (hours.count == 0 || hours.count > 2 || minutes.count != 2) {
+    constexpr int hoursADay = 24;
+    constexpr int minutesAnHour = 60;
+    if (hours.count == 0 || hours.count > 2 || hours.value >= hoursADay || minutes.count != 2 ||
+        minutes.value >= minutesAnHour) {
         return false;
     }
     if (text.starts_with(':')) {
         const Digits seconds = takeDigitsAfter(':', text);
-        if (seconds.count != 2) {
+        if (seconds.count != 2 || seconds.value >= minutesAnHour) {
             return false;
         }
         if (text.starts_with('.')) {
@@ -171,7 +174,11 @@ bool isTimeOfDay(std::string_view text) {
     }
     takeBlanks(text);
     const std::string rest = upper(text);
-    return rest.empty() || rest == "AM" || rest == "PM" || rest == "Z";
+    constexpr int hoursOnAClock = 12;
+    if (rest == "AM" || rest == "PM") {
+        return hours.value >= 1 && hours.value <= hoursOnAClock;
+    }
+    return rest.empty() || rest == "Z";
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 namespace zarn {
 namespace {
 
-// The row's `refpmr` holds the file's letter. One that is none of the four keeps the old source.
+// The row's `refpmr` holds the file's letter, or its word; an empty cell keeps the old source.
 void takeReferral(Student& student, const LoadedRow<Student>& loaded, const ProgramValues& values) {
     const Student& row = loaded.record;
     student.refrd = true;
@@ -40,11 +40,14 @@ bool isApCourse(std::string_view course) {
     return !course.starts_with('0') && upper(padded(course, 7)).ends_with('A');
 }
 
-// The file gives the source of a referral by its first letter, which `takeReferral` spells out, so
-// its column is read as a text of the field's width.
+// The file gives the source of a referral by its letter, or by its word, which `takeReferral`
+// spells out. Anything else is no source: a name there is the nominator's, moved into this column
+// by a column deleted before it.
+constexpr std::string_view sourceLetters = "T\nA\nP\nS\nTeacher\nAdministrator\nParent\nStudent\n";
+
 StudentField sourceLetter(const Student& s) {
     StudentField letter = fieldOf(s, &s.refpmr);
-    letter.kind = {};
+    letter.kind = {Holds::Code, sourceLetters, "Not a code of T,A,P,S"};
     return letter;
 }
 

@@ -346,7 +346,7 @@ std::string whatFieldTakes(const Column& field, const ReadingGround& ground) {
     case Holds::Year:
         return "a year is written with four digits";
     case Holds::Grade:
-        return "grades run from 1 to 12, and kindergarten is K";
+        return "grades run from 1 to 12, kindergarten is K and the year before it PK";
     case Holds::Percentile:
         return "a percentile is a number " + from(percentileRange);
     case Holds::AchievementScore: {

@@ -103,12 +103,12 @@ TEST_F(SpecialImports, AReferralSetsFlagDateSourceAndNominator) {
             user.fill("Date", "10/01/2025");
             user.press("Enter");
             user.chooseFile(folder.write("f.txt", "StudentID\tFN\tLN\n"
-                                                  "1002\tBo\tKim\t3\tAlder\tx\t\n"
+                                                  "1002\tBo\tKim\t3\tAlder\t\t\n"
                                                   "1001\tAnn\tLi\t2\tAlder\tA\tEarlier\n"
                                                   " 001001\tAnn\tLi\t2\tAlder\t p\tMs. Muñoz\n"
                                                   "+1002\tBo\tKim\t3\tAlder\tS\tSigned\n"));
             EXPECT_THAT(user.gridRows(),
-                        ElementsAre(Row{"1002", "Kim", "Bo", "3", "x", "", ""}, testing::_,
+                        ElementsAre(Row{"1002", "Kim", "Bo", "3", "", "", ""}, testing::_,
                                     testing::_,
                                     Row{"", "Kim", "Bo", "3", "S", "Signed", "Not an ID"}));
             user.press("Esc T Enter");
@@ -198,7 +198,10 @@ TEST_F(SpecialImports, ARowWithACellThatCannotBeReadChangesNothing) {
         {referralFile(), "1001\tAnn\tLee\t5\tAlder\n", "T|Parent|Old|AA|E|"},
         {referralFile(), "1001\tAnn\tLee\t5.0\tAlder\tT\tNew\t\t\n", "T|Teacher|New|AA|E|"},
         {referralFile(), "1001\tAnn\tLee\t5\tH12\tAlder\tT\tNew\n",
-         "F|Parent|Old|AA|E|8 cells where the layout has 7"},
+         "F|Parent|Old|AA|E|8 cells where the layout has 7; Not a code of T,A,P,S"},
+        {referralFile(), "1001\tAnn\tLee\t5\tT\tSmith\n",
+         "F|Parent|Old|AA|E|Not a code of T,A,P,S"},
+        {referralFile(), "1001\tAnn\tLee\t5\tAlder\tparent\tNew\n", "T|Parent|New|AA|E|"},
         {wildCardFile(), "1001\tLee\tAnn\t5th\tM1\n", "F|Parent|Old|M1|E|"},
         {wildCardFile(), "1001\tLee\tAnn\t5.0\tm1\n", "F|Parent|Old|M1|E|"},
         {wildCardFile(), "1001\tLee\tAnn\tM1\n", "F|Parent|Old|AA|E|Not a grade"},
