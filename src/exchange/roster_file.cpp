@@ -1,6 +1,7 @@
 #include "exchange/roster_file.h"
 
 #include "formats/input_file.h"
+#include "records/field_reading.h"
 #include "records/student_fields.h"
 
 #include <optional>
@@ -78,6 +79,27 @@ bool holdsANumberForAName(const RosterRow& row) {
 
 constexpr std::string_view notAName = "Not a name";
 
+// A record keeps a last name with its suffix, a first name with its initial, and both guardians,
+// each in one field. Where the two don't fit it whole, the second is refused, and the row says so.
+void noteJoinsTooLong(LoadedRow<RosterRow>& loaded, Separator form) {
+    const RosterRow& row = loaded.record;
+    const Student s;
+    const auto check = [&](std::string_view first, std::string_view second, const void* member,
+                           std::string_view what) {
+        if (!trimmed(second).empty() && !fitsJoined(first, second, fieldOf(s, member).width)) {
+            loaded.reason.append(loaded.reason.empty() ? "" : "; ")
+                .append(what)
+                .append(": ")
+                .append(tooLong);
+        }
+    };
+    if (form == Separator::Tab) {
+        check(row.lname, row.xln, &s.lname, "Suffix");
+        check(row.guardians, row.guardians1, &s.guardians, "Second guardian");
+    }
+    check(row.fname, row.minit, &s.fname, "Middle initial");
+}
+
 std::size_t positionOfLastName(const Fields<RosterRow>& columns) {
     const auto found = std::ranges::find(columns, "lname", &Column::name);
     return static_cast<std::size_t>(found - columns.begin()) + 1;
@@ -144,6 +166,9 @@ Roster loadRoster(const Path& file, Separator form, Date dateOfData, const Readi
                                     row.sch_code = threeDigits(row.sch_code);
                                     if (form == Separator::Tab) {
                                         translateCodes(row);
+                                    }
+                                    if (!loaded.isHeldBack) {
+                                        noteJoinsTooLong(loaded, form);
                                     }
                                     roster.rows.add(loaded);
                                 },

@@ -1,5 +1,6 @@
 #include "exchange/roster_update.h"
 
+#include "records/field_reading.h"
 #include "status/reindex.h"
 
 #include <map>
@@ -92,13 +93,14 @@ std::vector<std::size_t> linesUnreached(const Plan& plan, const Roster& roster) 
     return lines;
 }
 
-std::string joined(std::string_view first, std::string_view second) {
+// The two parts with a blank between them, where the field holds them whole. Where it doesn't, the
+// second part is the one that can't be stored, and the review said so: the first stands alone.
+template <std::size_t Width>
+std::string joinedWithin(const Text<Width>&, std::string_view first, std::string_view second) {
+    if (!fitsJoined(first, second, static_cast<int>(Width))) {
+        return std::string(trimmed(first));
+    }
     return std::string(trimmed(first)).append(" ").append(trimmed(second));
-}
-
-// II, III, IV, V, Jr and Sr
-bool isGenerational(std::string_view suffix) {
-    return suffix.find_first_of("IJSV") == 0;
 }
 
 // Whether the stored last name is the row's followed by a suffix, which a roster without a suffix
@@ -111,7 +113,7 @@ bool endsInSuffix(const Student& student, const RosterRow& row) {
         return false;
     }
     const std::string_view suffix = trimmed(stored.substr(name.size() + 1));
-    return isGenerational(suffix) && suffix.find(' ') == std::string_view::npos;
+    return isSuffix(suffix) && suffix.find(' ') == std::string_view::npos;
 }
 
 enum class Reached { ByStateId, ByPowerSchoolId, AsNew };
@@ -140,20 +142,21 @@ void takeRow(Student& student, const LoadedRow<RosterRow>& loaded, Separator for
     const bool joinsSuffix = row.stateid != 0 && student.stateid == row.stateid;
     if (form == Separator::Tab && joinsSuffix) {
         if (gives(row.lname, row.xln)) {
-            student.lname = isGenerational(row.xln) ? joined(row.lname, row.xln) : row.lname.str();
+            student.lname = joinedWithin(student.lname, row.lname, row.xln);
         }
     } else if (gives(row.lname) && !(form == Separator::Comma && endsInSuffix(student, row))) {
         student.lname = row.lname;
     }
     if (gives(row.fname, row.minit)) {
-        student.fname = joined(row.fname, row.minit);
+        student.fname = joinedWithin(student.fname, row.fname, row.minit);
     }
     if (gives(row.sch_code)) {
         student.sch_code = schoolCode(disnum, row.sch_code);
     }
     if (form == Separator::Tab ? gives(row.guardians, row.guardians1) : gives(row.guardians)) {
-        student.guardians =
-            form == Separator::Tab ? joined(row.guardians, row.guardians1) : row.guardians.str();
+        student.guardians = form == Separator::Tab
+                                ? joinedWithin(student.guardians, row.guardians, row.guardians1)
+                                : row.guardians.str();
     }
     const auto take = [&](auto& field, const auto& cell) {
         if (gives(cell)) {

@@ -251,6 +251,8 @@ Read readEmail(std::string_view cell, const Column& field) {
     return isAddress ? fitting(std::string(email), field) : Read::refused(notAnEmail);
 }
 
+constexpr int widestSuffix = 10;
+
 Read readSuffix(std::string_view cell, const Column& field) {
     static constexpr std::array<std::string_view, 12> suffixes{
         "JR", "SR", "II", "III", "IV", "V", "VI", "VII", "VIII", "2ND", "3RD", "4TH"};
@@ -271,6 +273,19 @@ std::string from(ScoreRange range) {
 }
 
 } // namespace
+
+bool isSuffix(std::string_view text) {
+    const Column suffix{.width = widestSuffix, .kind = {Holds::Suffix}};
+    return readSuffix(text, suffix).value.has_value();
+}
+
+bool fitsJoined(std::string_view first, std::string_view second, int width) {
+    const std::string_view one = trimmed(first);
+    const std::string_view other = trimmed(second);
+    const std::size_t characters =
+        charactersOf(one) + (other.empty() ? 0 : 1 + charactersOf(other));
+    return characters <= static_cast<std::size_t>(width);
+}
 
 ScoreRange achievementScale(std::string_view test) {
     using reporting_year::stateTestScale;

@@ -55,6 +55,13 @@ std::string whatFieldTakes(const Column& field, const ReadingGround& ground = {}
 /// while the test is not named.
 ScoreRange achievementScale(std::string_view test);
 
+/// Whether the text is a last name's suffix: Jr, Sr, II, III ..., with or without a point.
+bool isSuffix(std::string_view text);
+
+/// Whether `first` and `second`, joined by a blank as a record keeps a name and its suffix or
+/// initial, fit a field of `width` characters whole.
+bool fitsJoined(std::string_view first, std::string_view second, int width);
+
 inline constexpr std::string_view tooLong = "Too long for its field";
 inline constexpr std::string_view notANumberOfPlaces = "Not a number";
 inline constexpr std::string_view notLogical = "Not T or F";

@@ -118,7 +118,7 @@ TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {
          {{1, 11}, {2, 22}, {3, 0}},
          line("1", "11", "A", "III") + line("2", "22", "B", "jr") + line("3", "33", "C", "Jr") +
              line("4", "44", "D", "Jr") + line("5", "", "E", "Jr"),
-         {"1 11 A III F", "2 22 B F", "3 33 C Jr T", "4 44 D Jr F", "5 0 E F"}},
+         {"1 11 A III F", "2 22 B jr F", "3 33 C Jr T", "4 44 D Jr F", "5 0 E F"}},
         {"the last row wins a known student and the first a new one, added in ID order",
          {{1, 11}, {2, 0}},
          line("9", "", "E") + line("1", "11", "A") + line("1", "11", "B") + line("2", "", "C") +
@@ -182,6 +182,40 @@ TEST_F(RosterImport, ARosterReadTwiceGivesTheSameLastNames) {
         }
         EXPECT_THAT(names, ElementsAre(each.lastName, each.lastName));
     }
+}
+
+// A record keeps a name with its suffix, a first name with its initial and both guardians in one
+// field each: a second part that doesn't fit whole is refused, and the first stands alone.
+TEST_F(RosterImport, APartThatItsJoinedFieldCantHoldWholeIsRefusedAndSaidSo) {
+    const auto row = [](const std::string& psid, const std::string& stateid,
+                        const std::string& lname, const std::string& suffix,
+                        const std::string& guardians, const std::string& second) {
+        Row cells(25);
+        cells[0] = "0";
+        cells[1] = "10";
+        cells[2] = psid;
+        cells[3] = stateid;
+        cells[4] = lname;
+        cells[5] = "Ann";
+        cells[6] = "B";
+        cells[18] = suffix;
+        cells[19] = guardians;
+        cells[20] = second;
+        return join(cells, "\t") + "\n";
+    };
+    const std::string text = row("1", "11", "Vance", "2nd", "Gloria Abbott", "Curtis Abbott") +
+                             row("2", "22", std::string(28, 'L'), "III",
+                                 "Margaret Rodriguez-Hernandez", "Jonathan Rodriguez-Hernandez");
+    const Roster roster = loadRoster(folder.write("r.txt", text), Separator::Tab, today, {});
+    EXPECT_EQ(roster.rows.loaded(0).reason, "");
+    EXPECT_EQ(roster.rows.loaded(1).reason,
+              "Suffix: Too long for its field; Second guardian: Too long for its field");
+    applyRoster(store, values, roster);
+    const std::vector<Student> all = everyone();
+    EXPECT_EQ(all.at(0).lname, "Vance 2nd");
+    EXPECT_EQ(all.at(0).guardians, "Gloria Abbott Curtis Abbott");
+    EXPECT_EQ(all.at(1).lname, std::string(28, 'L'));
+    EXPECT_EQ(all.at(1).guardians, "Margaret Rodriguez-Hernandez");
 }
 
 // The comma form has no suffix column: a stored last name that is the row's with a suffix stays.
