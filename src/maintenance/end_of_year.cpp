@@ -1,6 +1,8 @@
 #include "maintenance/end_of_year.h"
 
 #include "maintenance/student_file.h"
+#include "records/field_reading.h"
+#include "records/student_fields.h"
 #include "status/reindex.h"
 #include "ui/file_dialogs.h"
 #include "ui/frame.h"
@@ -48,20 +50,27 @@ void promote(Student& student, Date today) {
     }
 }
 
-void moveToNextSchool(Student& student, const DistrictNumber& disnum) {
-    if (!beginsWithBlanks(student.nschcode) && disnum != unsetDistrictNumber) {
-        const std::string number = "000" + student.nschcode.str();
-        student.sch_code = schoolCode(disnum, number.substr(number.size() - 3));
+// The next school is read as the roster reads it, as the number of a school on the list. One that
+// is none, as an older record or a backup may hold, leaves the student where he is: a school code
+// made of it would be no school's, and the student would fall out of every list by school.
+void moveToNextSchool(Student& student, const ReadingGround& ground) {
+    if (beginsWithBlanks(student.nschcode) || ground.district == unsetDistrictNumber) {
+        return;
+    }
+    const Reading<std::string> number =
+        readValue(fieldOf(student, &student.nschcode), student.nschcode, ground);
+    if (number.value) {
+        student.sch_code = schoolCode(ground.district, *number.value);
     }
 }
 
-void rollOver(Student& student, const ProgramValues& values) {
+void rollOver(Student& student, const ProgramValues& values, const ReadingGround& ground) {
     settleServing(student);
     if (student.isGifted() && !beginsWithBlanks(student.gtmodel)) {
         student.gtmodel = {}; // ReIndex works the strength out afresh
     }
     promote(student, values.today);
-    moveToNextSchool(student, values.disnum);
+    moveToNextSchool(student, ground);
 }
 
 // End of Year is logged under the calendar year in which it runs. That is the year in which the
@@ -160,7 +169,9 @@ void closeSchoolYear(Store& store, ProgramValues& values, const Path& yearEndFil
         store.gtdata.rebuildOrders([&] {
             store.gtdata.pack();
             // A student whom this pass identifies still counts for the year that is being closed.
-            maint_ri(store, values, [&](Student& student) { rollOver(student, values); });
+            const std::vector<School> schools = store.school.all();
+            const ReadingGround ground{.schools = schools, .district = values.disnum};
+            maint_ri(store, values, [&](Student& student) { rollOver(student, values, ground); });
         });
         store.testadd.append({.testname = logName(today),
                               .admindate = today,

@@ -41,6 +41,7 @@ TEST_F(EndOfYear, RaisesEveryGradeOnceAndDeletesTheGraduates) {
     EXPECT_EQ(grades, (Row{"0", "1", "2", "11", "10", "12", "12 03/15/2026", "99"}));
 }
 
+// A next school that is no school of the list leaves the student at his own.
 TEST_F(EndOfYear, SettlesServingStrengthAndSchool) {
     const std::vector<Row> cases{
         // serving and next school before; serving, school code and school after
@@ -48,7 +49,8 @@ TEST_F(EndOfYear, SettlesServingStrengthAndSchool) {
         {"Yes-Rmvd-Adm", "", "No-Admin", "12-34-010", "Alder Elementary"},
         {"Yes-Rmvd-S/P", " 20", "No-Stu/Par", "12-34-010", "Alder Elementary"},
         {"No-NextYear", "20", "Yes", "12-34-020", "Birch Middle"},
-        {"No-APStudent", "1234", "Yes", "12-34-234", ""},
+        {"No-APStudent", "1234", "Yes", "12-34-010", "Alder Elementary"},
+        {"No-NextYear", "15", "Yes", "12-34-010", "Alder Elementary"},
         {"No-Other", "", "No-Other", "12-34-010", "Alder Elementary"},
     };
     for (const Row& each : cases) {
