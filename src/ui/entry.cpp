@@ -68,6 +68,8 @@ Entry::Entry(ControlOwner& owner, FieldRef field, EntryRules rules)
     }
     if (!rules_.mask.empty()) {
         setMaxLength(static_cast<int>(rules_.mask.size()));
+    } else if (rules_.stopsAtWidth && field.type() == FieldType::Text) {
+        setMaxLength(field.width());
     }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Entry::load();
