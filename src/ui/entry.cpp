@@ -215,7 +215,7 @@ Entry::Judged Entry::judged(const std::string& typed) const {
         !objection.empty()) {
         return {read->text, objection};
     }
-    return {read->text, owner_.objectionTo(field_, value)};
+    return {read->text, owner_.objectionTo(field_, value, label)};
 }
 
 // While the entry refuses it keeps the focus, so the line still holds its refusal.
