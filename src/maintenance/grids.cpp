@@ -74,12 +74,12 @@ void ViewData(Context& context) {
         Student student = gtdata.fetch(ids[row]);
         Student before = student;
         const FieldRef bound = field.in(student);
-        const TypedReading read =
-            readTyped(student, bound, typed, trimmed(columnOf(field).heading), around).value();
+        const std::string heading(trimmed(columnOf(field).heading));
+        const TypedReading read = readTyped(student, bound, typed, heading, around).value();
         const Value value = toValue(read.text, field.type);
         std::string why = read.refusal;
         if (why.empty()) {
-            why = objectionToValue(student, bound, value, around);
+            why = objectionToValue(student, bound, value, heading, around);
         }
         if (why.empty()) {
             bound.set(value);

@@ -18,6 +18,10 @@ inline constexpr std::string_view formAYearNote = "(Should be -> 2026 <- for 202
 inline constexpr Period testWindow{{2000, 1, 1}, {2026, 6, 30}};
 inline constexpr Period performanceWindow{{2010, 1, 1}, testWindow.last}; ///< GPA and tasks
 
+/// A gifted student's services begin at the latest in the school year after this one, so no status
+/// date lies beyond its end.
+inline constexpr Date lastServicesDate{2027, 6, 30};
+
 /// What a screen says to a date that would have results removed.
 inline std::string keptOnlyWithin(Period window) {
     return "Only results dated " + window.first.text() + " to " + window.last.text() +

@@ -13,11 +13,17 @@
 namespace zarn {
 namespace {
 
-// What is typed into the student's fields is read as every road reads it into them.
+// What is typed into the student's fields is read as every road reads it into them, and judged by
+// the rules that Student Data asks.
 void readAsTheStudentsFields(Form& form, Context& context, Student& student) {
     form.readWith([context = &context, student = &student](
                       const FieldRef& field, std::string_view typed, std::string_view label) {
         return readTyped(*student, field, typed, label, {context->store, context->values.today});
+    });
+    form.judgeWith([context = &context, student = &student](
+                       const FieldRef& field, const Value& value, std::string_view label) {
+        return objectionToValue(*student, field, value, label,
+                                {context->store, context->values.today});
     });
 }
 
@@ -102,9 +108,6 @@ void qual800(Context& context, StudentBrowser& browser) {
     form.leaveFieldsFor(*form.closeButton("Return", {.hotKey = 'R', .enter = true}));
     form.keepWith([&] { browser.keep(); });
     readAsTheStudentsFields(form, context, student);
-    form.judgeWith([&](const FieldRef& field, const Value& value) {
-        return objectionToValue(student, field, value, {context.store, context.values.today});
-    });
     form.run();
 }
 

@@ -1,7 +1,9 @@
 #include "shell/student_checks.h"
 
+#include "core/code_page.h"
 #include "records/reporting_year.h"
 #include "records/student_fields.h"
+#include "store/record_rules.h"
 #include "ui/entry.h"
 #include "ui/prompts.h"
 
@@ -23,6 +25,7 @@ enum class Rule {
     DateOfData,
     ReferralDate,
     ResultDate,
+    StatusDate,
 };
 
 // A field's rule, with the fields of its row that the rule or the reading asks.
@@ -84,6 +87,9 @@ RulesOfField rulesOf(Student& s, const FieldRef& field) {
     if (is(s.refrd_d)) {
         return {Rule::ReferralDate};
     }
+    if (is(s.zarn_date)) {
+        return {Rule::StatusDate};
+    }
     return {};
 }
 
@@ -126,26 +132,38 @@ std::string objectionToNoSchool(std::string_view code) {
            "Left District, " + std::string(leftDistrictCode) + "." + hint;
 }
 
-// An import that reads rows by the ID finds the first student who holds it, and only that one.
-std::string objectionToHeldId(const Student& student, Key key, std::int64_t id,
-                              const Store& store) {
-    const std::optional<RecordId> holder = store.gtdata.find(key, id);
-    if (!holder || *holder == student.id) {
-        return {};
-    }
-    const Student other = store.gtdata.fetch(*holder);
-    const std::string heldBy =
-        beginsWithBlanks(other.lname, 5) ? "another student" : other.listName();
-    const std::string name = key == Key::PowerSchoolId ? "PS ID" : "State ID";
-    return name + " " + std::to_string(id) + " is already held by " + heldBy +
-           ", and an import by " + name + " would reach only one of the two." + hint;
+// A refusal of the record's rules begins with the field as the screen shows it, unless the rule's
+// own words begin so: "PS ID: PowerSchool ID 4013 is Bo Baker's.", "State ID 5550002 is ...".
+std::string naming(std::string_view label, const std::string& reason) {
+    const bool named = label.empty() || upper(reason).starts_with(upper(label) + " ");
+    return (named ? "" : std::string(label) + ": ") + reason + hint;
 }
 
-std::string objectionToPsid(const Student& student, std::int64_t psid, const Store& store) {
+// An ID belongs to one student, deleted students counted, since they can be recovered.
+std::string objectionToTakenId(const Student& student, Key key, std::int64_t id,
+                               std::string_view label, const Store& store) {
+    const std::string held = objectionToHeldId(store.gtdata, student.id, key, id);
+    return held.empty() ? held : naming(label, held + ".");
+}
+
+std::string objectionToPsid(const Student& student, std::int64_t psid, std::string_view label,
+                            const Store& store) {
     if (psid <= 999) {
         return "A PS ID is a number from 1000 to 999999999999." + hint;
     }
-    return objectionToHeldId(student, Key::PowerSchoolId, psid, store);
+    return objectionToTakenId(student, Key::PowerSchoolId, psid, label, store);
+}
+
+// The record's dates that can't have happened yet, whichever of them the field is.
+std::string objectionToLateDate(Student& student, const FieldRef& field, Date date,
+                                std::string_view label, Date today) {
+    std::string reason;
+    forEachDateUpToToday(student, [&](std::string_view name, Date& member) {
+        if (reason.empty() && field == FieldRef(member) && !date.empty() && date > today) {
+            reason = naming(label, lateDateReason({name, date}, today));
+        }
+    });
+    return reason;
 }
 
 // The referral list and Form A find a referral by its date.
@@ -238,7 +256,14 @@ std::optional<TypedReading> readTyped(Student& student, const FieldRef& field,
 }
 
 std::string objectionToValue(Student& student, const FieldRef& field, const Value& value,
-                             const Surroundings& around) {
+                             std::string_view label, const Surroundings& around) {
+    if (field.type() == FieldType::Date) {
+        if (std::string late =
+                objectionToLateDate(student, field, std::get<Date>(value), label, around.today);
+            !late.empty()) {
+            return late;
+        }
+    }
     const RulesOfField of = rulesOf(student, field);
     switch (of.rule) {
     case Rule::None:
@@ -248,10 +273,10 @@ std::string objectionToValue(Student& student, const FieldRef& field, const Valu
     case Rule::SchoolCode:
         return objectionToNoSchool(toText(value));
     case Rule::PowerSchoolId:
-        return objectionToPsid(student, std::get<std::int64_t>(value), around.store);
+        return objectionToPsid(student, std::get<std::int64_t>(value), label, around.store);
     case Rule::StateId:
-        return objectionToHeldId(student, Key::StateId, std::get<std::int64_t>(value),
-                                 around.store);
+        return objectionToTakenId(student, Key::StateId, std::get<std::int64_t>(value), label,
+                                  around.store);
     case Rule::DateOfData:
         return refusingDateOfDataAfter(
             around.today, "the student would be kept out of every move to Left District")(value);
@@ -259,6 +284,10 @@ std::string objectionToValue(Student& student, const FieldRef& field, const Valu
         return objectionToReferralDate(student, std::get<Date>(value));
     case Rule::ResultDate:
         return objectionToResultDate(std::get<Date>(value), of.window);
+    case Rule::StatusDate: {
+        const std::string beyond = objectionToStatusDate(std::get<Date>(value));
+        return beyond.empty() ? beyond : naming(label, beyond);
+    }
     }
     return {};
 }

@@ -28,15 +28,19 @@ std::optional<TypedReading> readTyped(Student& student, const FieldRef& field,
                                       const Surroundings& around);
 
 /// Why a screen refuses `value`, as its field's reader read it, for `field`, a member of `student`,
-/// before it stores it; empty if it takes it. These are the rules beyond the value itself:
+/// which the screen shows as `label`, before it stores it; empty if it takes it. These are the
+/// rules beyond the value itself:
+/// - the record's own (store/record_rules.h), whose refusal names the field first: a PS ID or
+///   State ID that another student holds, deleted students counted; a birth date, a referral,
+///   screening or eligibility date or a result's date after today; a status date past the school
+///   year after this one;
 /// - a test name that its row's scores do not fit, since they were typed for another kind of test;
 /// - a school code emptied;
-/// - a PS ID below 1000, and a PS ID or State ID that another student holds, since an import by
-///   that ID would reach only one of the two;
+/// - a PS ID below 1000;
 /// - a result's date outside its window, which the next evaluation would have removed the result
 ///   for; a DU after today; and a referral date emptied while the student is marked referred.
 std::string objectionToValue(Student& student, const FieldRef& field, const Value& value,
-                             const Surroundings& around);
+                             std::string_view label, const Surroundings& around);
 
 /// A result that holds a score but lacks its date or its test name, which the next evaluation
 /// would remove; or a referral without its date, which the referral list and Form A would not

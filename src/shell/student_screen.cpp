@@ -47,8 +47,8 @@ public:
                 return readTyped(browser_.student(), field, typed, label,
                                  {context_.store, context_.values.today});
             });
-        form_.judgeWith([this](const FieldRef& field, const Value& value) {
-            return objectionToValue(browser_.student(), field, value,
+        form_.judgeWith([this](const FieldRef& field, const Value& value, std::string_view label) {
+            return objectionToValue(browser_.student(), field, value, label,
                                     {context_.store, context_.values.today});
         });
         form_.leaveOnlyIf([this] { return keepsEveryResult(notLeft); });

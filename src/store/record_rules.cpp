@@ -1,5 +1,7 @@
 #include "store/record_rules.h"
 
+#include "records/reporting_year.h"
+
 namespace zarn {
 
 std::string_view idName(Key key) {
@@ -30,38 +32,30 @@ std::string objectionToHeldId(const StudentTable& students, RecordId self, Key k
     return {};
 }
 
-std::optional<LateDate> dateAfter(const Student& s, Date today) {
-    std::vector<LateDate> dates{{"Birthdate", s.dob},
-                                {"Referral date", s.refrd_d},
-                                {"GPA date", s.pd_gr_d},
-                                {"Performance Task Pri date", s.ptp.date},
-                                {"Performance Task Int date", s.pti.date},
-                                {"Dimension A date", s.dad},
-                                {"Dimension B date", s.dbd},
-                                {"Dimension C date", s.dcd}};
-    for (const AptitudeResult& result : s.aptitude) {
-        dates.push_back({"Aptitude date", result.date});
-    }
-    for (const AchievementResult& result : s.achievement) {
-        dates.push_back({"Achievement date", result.date});
-    }
-    for (const Art art : allArts) {
-        const ArtisticArea& area = s.arts[art];
-        dates.push_back({"Artistic referral date", area.referred});
-        dates.push_back({"Artistic screening date", area.screened});
-        dates.push_back({"Artistic eligibility date", area.eligible});
-    }
-    for (const LateDate& date : dates) {
-        if (!date.date.empty() && date.date > today) {
-            return date;
+std::optional<LateDate> dateAfter(const Student& student, Date today) {
+    std::optional<LateDate> first;
+    forEachDateUpToToday(student, [&](std::string_view field, const Date& date) {
+        if (!first && !date.empty() && date > today) {
+            first = LateDate{field, date};
         }
-    }
-    return std::nullopt;
+    });
+    return first;
 }
 
 std::string lateDateReason(const LateDate& late, Date today) {
     return std::string(late.field) + " " + late.date.text() + " is after today, " + today.text() +
            ".";
+}
+
+std::string objectionToStatusDate(Date date) {
+    using reporting_year::lastServicesDate;
+    if (date.empty() || !(date > lastServicesDate)) {
+        return {};
+    }
+    const int year = lastServicesDate.year();
+    const std::string schoolYear = std::to_string(year - 1) + "-" + std::to_string(year % 100);
+    return "Status date " + date.text() + " is after " + lastServicesDate.text() +
+           ", the end of the school year " + schoolYear + ", by which services begin.";
 }
 
 } // namespace zarn

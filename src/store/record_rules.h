@@ -7,7 +7,8 @@
 //   reaches every student who holds it. A student marked deleted keeps his IDs until End of Year
 //   removes him, since Recover Deleted Students can bring him back, so he counts.
 // - A birth date, a referral, screening or eligibility date, and a result's date can't lie after
-//   today.
+//   today. A status date may lie ahead, as the date services begin, but within the school year
+//   after this one.
 // - A student's school code is one of the school list, or Left District's (`readSchoolCode`).
 #pragma once
 
@@ -38,11 +39,45 @@ struct LateDate {
     Date date;
 };
 
-/// The first date of the student after `today`: the birth date, the academic and artistic
-/// referral, screening and eligibility dates, and the dates of every result and summary.
+/// Hands `each` every date of `student` that can't lie after today, with its name: the birth date,
+/// the academic and artistic referral, screening and eligibility dates, and the dates of every
+/// result and summary. `Record` is `Student` or `const Student`, and `each` takes
+/// `(std::string_view field, Date& date)` with that constness, so that a screen can tell which of
+/// them its field is.
+template <class Record, class Each>
+void forEachDateUpToToday(Record& s, Each each) {
+    each("Birthdate", s.dob);
+    each("Referral date", s.refrd_d);
+    each("GPA date", s.pd_gr_d);
+    each("Performance Task Pri date", s.ptp.date);
+    each("Performance Task Int date", s.pti.date);
+    each("Dimension A date", s.dad);
+    each("Dimension B date", s.dbd);
+    each("Dimension C date", s.dcd);
+    for (auto& result : s.aptitude) {
+        each("Aptitude date", result.date);
+    }
+    for (auto& result : s.achievement) {
+        each("Achievement date", result.date);
+    }
+    for (const Art art : allArts) {
+        auto& area = s.arts[art];
+        each("Artistic referral date", area.referred);
+        each("Artistic screening date", area.screened);
+        each("Artistic eligibility date", area.eligible);
+    }
+}
+
+/// The first date of the student after `today`, of those of `forEachDateUpToToday`.
 std::optional<LateDate> dateAfter(const Student& student, Date today);
 
 /// "Birthdate 01/01/2030 is after today, 01/03/2027."
 std::string lateDateReason(const LateDate& late, Date today);
+
+/// Why a student's status date (`zarn_date`) can't be `date`: a gifted student's is the date his
+/// services begin, which may lie ahead, but not past the school year after this one (the reporting
+/// year's `lastServicesDate`). "Status date 01/01/2030 is after 06/30/2027, the end of the school
+/// year 2026-27, by which services begin." Empty where it can.
+std::string objectionToStatusDate(Date date);
 
 } // namespace zarn

@@ -58,9 +58,10 @@ public:
     virtual std::optional<TypedReading> read(const FieldRef& field, std::string_view typed,
                                              std::string_view label) const = 0;
 
-    /// Why the form refuses `value` for `field`, beyond what the control itself refuses; empty if
-    /// it takes it.
-    virtual std::string objectionTo(const FieldRef& field, const Value& value) const = 0;
+    /// Why the form refuses `value` for `field`, which the screen shows as `label`, beyond what the
+    /// control itself refuses; empty if it takes it.
+    virtual std::string objectionTo(const FieldRef& field, const Value& value,
+                                    std::string_view label) const = 0;
 
     /// Enter was pressed in the control, which has stored its field.
     virtual void advanceFrom(Control& control) = 0;

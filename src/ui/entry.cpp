@@ -68,6 +68,8 @@ Entry::Entry(ControlOwner& owner, FieldRef field, EntryRules rules)
     }
     if (!rules_.mask.empty()) {
         setMaxLength(static_cast<int>(rules_.mask.size()));
+    } else if (rules_.stopsAtWidth && field.type() == FieldType::Text) {
+        setMaxLength(field.width());
     }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Entry::load();
@@ -213,7 +215,7 @@ Entry::Judged Entry::judged(const std::string& typed) const {
         !objection.empty()) {
         return {read->text, objection};
     }
-    return {read->text, owner_.objectionTo(field_, value)};
+    return {read->text, owner_.objectionTo(field_, value, label)};
 }
 
 // While the entry refuses it keeps the focus, so the line still holds its refusal.

@@ -24,13 +24,18 @@ struct EntryRules {
 
     bool showsZero = false; ///< for a count; in any other number 0 means none, and is left blank
 
+    /// For a prompt's text answer, which is no record's field: typing stops at the field's width,
+    /// so that "yes" gives the Y of a one-letter answer. A number or a date is still taken whole.
+    bool stopsAtWidth = false;
+
     /// Why a typed value can't be taken; empty if it can.
     using Objection = std::function<std::string(const Value&)>;
     Objection objection;
 };
 
 /// A line in which a text, a number or a date is typed. What is typed is taken whole: no key is
-/// refused but where a mask has no place for it, and nothing stops at the field's width. When the
+/// refused but where a mask has no place for it, and nothing stops at the field's width but a
+/// prompt's text answer (`EntryRules::stopsAtWidth`). When the
 /// user leaves the line, its text is read into the field by the field's reader, which the form
 /// names (`ControlOwner::read`), and stored; the line can't be left while it holds what the field
 /// can't take, and the line that says why goes as soon as it holds what it takes, typed or put

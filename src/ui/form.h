@@ -66,8 +66,10 @@ public:
     /// as every other road reads it into the same field.
     void readWith(Reader reader) { reader_ = std::move(reader); }
 
-    /// Why a value typed or chosen for a field is refused; empty if it is taken.
-    using Judge = std::function<std::string(const FieldRef& field, const Value& value)>;
+    /// Why a value typed or chosen for a field, which the screen shows as `label`, is refused;
+    /// empty if it is taken.
+    using Judge = std::function<std::string(const FieldRef& field, const Value& value,
+                                            std::string_view label)>;
 
     /// Has every control of the form refuse what `judge` refuses, as an entry refuses what its own
     /// rules do: the field keeps what it held, and the control what was typed, until it is
@@ -133,8 +135,9 @@ private:
                                      std::string_view label) const override {
         return reader_ ? reader_(field, typed, label) : std::nullopt;
     }
-    std::string objectionTo(const FieldRef& field, const Value& value) const override {
-        return judge_ ? judge_(field, value) : std::string();
+    std::string objectionTo(const FieldRef& field, const Value& value,
+                            std::string_view label) const override {
+        return judge_ ? judge_(field, value, label) : std::string();
     }
 
     template <class Widget>

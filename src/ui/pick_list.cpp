@@ -96,7 +96,8 @@ void PickList::choose(int index) {
     const std::string item = itemText(index).toStdString();
     const Value value = field_.type() == FieldType::Number ? Value(std::int64_t{index + 1})
                                                            : Value(std::string_view(item));
-    if (std::string objection = owner_.objectionTo(field_, value); !objection.empty()) {
+    if (std::string objection = owner_.objectionTo(field_, value, shownName(*this));
+        !objection.empty()) {
         // Esc, not a typed key, takes back a choice: the line need not say so.
         if (objection.ends_with(takeBackHint)) {
             objection.resize(objection.size() - takeBackHint.size());

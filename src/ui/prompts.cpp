@@ -4,6 +4,11 @@
 
 namespace zarn {
 
+Entry* Prompt::entry(FieldRef field, EntryRules rules) {
+    rules.stopsAtWidth = true;
+    return Form::entry(field, std::move(rules));
+}
+
 bool Prompt::ask() {
     button("OK", [this] { finish(); }, {.enter = true});
     return run();

@@ -10,6 +10,10 @@ class Prompt : public Form {
 public:
     using Form::Form;
 
+    /// An entry of an answer. What it holds is no record's field, so a text answer stops at its
+    /// width (`EntryRules::stopsAtWidth`).
+    Entry* entry(FieldRef field, EntryRules rules = {});
+
     /// False if the user left by Esc or the close box.
     bool ask();
 

@@ -37,6 +37,8 @@ protected:
         ash.id = add(ash);
         add({.psid = 4013, .stateid = 5550002, .lname = "Baker", .fname = "Bo", .grade = "4"});
         add({.psid = 4014, .lname = "Cole", .fname = "Cy", .grade = "5"});
+        // Recover Deleted Students can bring her back, so her IDs are still hers.
+        add({.deleted = true, .psid = 4015, .stateid = 5550004, .lname = "Dunn", .fname = "Di"});
     }
 
     // On Student Data, which opens on Ash.
@@ -94,9 +96,14 @@ struct Refusal {
     /// reason. View All Data names it by its heading, the field's name.
     std::string shown;
     bool picked = false;
+    /// Where the words of a record's rule begin with the field's name on Student Data, so that
+    /// only View All Data names it before them, by its heading.
+    bool namesItself = false;
 
     std::string onStudentData() const { return shown.empty() ? said : shown + ": " + said; }
-    std::string onViewAllData() const { return shown.empty() ? said : field + ": " + said; }
+    std::string onViewAllData() const {
+        return shown.empty() && !namesItself ? said : field + ": " + said;
+    }
 };
 
 // Each is a value that would mislead an evaluation, an import or a list by school. The first are
@@ -143,13 +150,28 @@ const std::vector<Refusal> refusals{
     {"Achievement 2 Name", "db02n", "MAP",
      "MAP is scored in percentiles, from 1 to 99, but the reading score is 650.", "", true},
     {"BEDs", "sch_code", "", "No school: every student belongs to a school"},
-    {"PS ID", "psid", "4013",
-     "PS ID 4013 is already held by Baker, Bo, and an import by PS ID would"},
     {"PS ID", "psid", "999", "A PS ID is a number from 1000 to 999999999999."},
-    {"State ID", "stateid", "5550002", "State ID 5550002 is already held by Baker, Bo"},
     {"DU", "l_update", "03/16/2026", "The date of data can't be later than today, 03/15/2026"},
     {"Referred Date", "refrd_d", "", "The student is marked referred, and the referral list"},
-    {"Achievement 1 Date", "db01d", "07/01/2026", "Only results dated 01/01/2000 to 06/30/2026"},
+    {"Achievement 1 Date", "db01d", "12/31/1999", "Only results dated 01/01/2000 to 06/30/2026"},
+    // The record's own rules, which name the field first, unless their words do.
+    {"PS ID", "psid", "4013", "PowerSchool ID 4013 is Bo Baker's. Esc takes back", "PS ID"},
+    {"PS ID", "psid", "4015",
+     "PowerSchool ID 4015 is Di Dunn's, who is deleted and can be recovered.", "PS ID"},
+    {"State ID", "stateid", "5550002", "State ID 5550002 is Bo Baker's. Esc takes back", "", false,
+     true},
+    {"State ID", "stateid", "5550004", "State ID 5550004 is Di Dunn's, who is deleted", "", false,
+     true},
+    {"Birthdate", "dob", "01/01/2030", "Birthdate 01/01/2030 is after today, 03/15/2026.", "",
+     false, true},
+    {"Achievement 1 Date", "db01d", "03/16/2026",
+     "Achievement date 03/16/2026 is after today, 03/15/2026.", "Date"},
+    {"Grade Date", "pd_gr_d", "04/01/2026", "GPA date 04/01/2026 is after today", "Date"},
+    {"Referred Date", "refrd_d", "03/16/2026", "Referral date 03/16/2026 is after today", "Date"},
+    {"Date", "zarn_date", "01/01/2030",
+     "Status date 01/01/2030 is after 06/30/2027, the end of the school year 2026-27, "
+     "by which services begin.",
+     "Date"},
 };
 
 TEST_F(StudentEdits, StudentDataRefusesAndTheFieldKeepsWhatItHeld) {

@@ -243,16 +243,17 @@ TEST_F(Tools, TheGridOfAllDataRefusesWhatWouldLoseAResultAsStudentDataDoes) {
     const Edit edits[] = {
         {"da01d", "", noDate},
         {"da01n", "", noTest},
-        {"da01d", "10/01/2062", testsKept},
+        {"da01d", "10/01/2062", "da01d: Aptitude date 10/01/2062 is after today, 03/15/2026."},
         {"da02d", "12/31/1999", testsKept},
         {"da02c", "50", "Aptitude row 2 holds a score but no date"},
         {"da05o", "50", "Aptitude row Enter-> holds a score but no date"},
         {"pd_gr_d", "12/31/2009", othersKept},
         {"pd_gr_d", "", "the GPA holds a score but no date"},
-        {"ptp_d", "07/01/2026", othersKept},
+        {"ptp_d", "07/01/2026", "ptp_d: Performance Task Pri date 07/01/2026 is after today"},
         {"ptp_v", "16", "Performance Task Pri holds a score but no date"},
+        {"dad", "10/01/2062", "dad: Dimension A date 10/01/2062 is after today"},
         {"db01m", "80", ""},       // the row lacked its date before
-        {"dad", "10/01/2062", ""}, // a summary, which no evaluation removes
+        {"dad", "12/31/1999", ""}, // a summary, which no evaluation removes
         {"da01d", "10/21/2025", ""},
         {"da01c", "", ""},
         {"da01d", "", ""}, // no score is left to lose
@@ -286,7 +287,7 @@ TEST_F(Tools, TheGridOfAllDataRefusesWhatWouldLoseAResultAsStudentDataDoes) {
         user.press("Ctrl+W");
     });
     ash.achievement[0].math = "80";
-    ash.dad = {2062, 10, 1};
+    ash.dad = {1999, 12, 31};
     ash.aptitude[0] = {.grade = "4"};
     EXPECT_EQ(fetch(ash.id), ash);
 }

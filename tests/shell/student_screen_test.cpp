@@ -111,16 +111,18 @@ TEST_F(StudentScreens, AValueThatIsRefusedOrCannotBeStoredLeavesTheStoredOne) {
         {"Esc", [](User& user) { user.press("Esc"); }},
         {"the close box", [](User& user) { user.clickCloseBox(); }}};
     runOnStudents([&](User& user) {
-        // A result's date outside its window would have the result removed by the next Update. A
-        // DU to come would keep the student from every move to Left District, and a referral
-        // without its date is neither listed nor counted.
+        // A result's date outside its window would have the result removed by the next Update, and
+        // none can lie after today. A DU to come would keep the student from every move to Left
+        // District, and a referral without its date is neither listed nor counted.
         for (const auto& [field, typed, said, back] :
              {std::tuple{"PS ID", "999", "1000 to 999999999999", "4012 is back in the field: "},
               {"Grade GPA", "4.01", "Not on 4.00 scale", "The field is empty again: "},
-              {"Aptitude Enter-> Date", "07012026", "01/01/2000 to 06/30/2026", "The field is "},
+              {"Aptitude Enter-> Date", "07012026", "Aptitude date 07/01/2026 is after today",
+               "The field is "},
               {"Achievement 3 Date", "12311999", "01/01/2000 to 06/30/2026", "The field is "},
               {"Grade Date", "12312009", "01/01/2010 to 06/30/2026", "The field is "},
-              {"Int Date", "07012026", "01/01/2010 to 06/30/2026", "The field is "},
+              {"Int Date", "03162026", "Performance Task Int date 03/16/2026 is after today",
+               "The field is "},
               {"DU", "03162026", "later than today, 03/15/2026", "03/01/2026 is back in the "},
               {"Referred Date", "", "marked referred", "10/01/2025 is back in the field: "}}) {
             user.fill(field, typed);
@@ -183,7 +185,7 @@ TEST_F(StudentScreens, UpdateKeepsAScoreWithoutADateOrTestNameAndNamesItsRow) {
             user.press("Alt+U");
             EXPECT_THAT(user.line(), HasSubstr("no date")) << row;
             EXPECT_THAT(user.valueOf(prefix + score), StartsWith(typed));
-            user.fill(prefix + "Date", "06302026");
+            user.fill(prefix + "Date", "03012026");
             if (!std::string_view(test).empty()) {
                 user.press("Alt+U");
                 EXPECT_THAT(user.line(), HasSubstr("no test name")) << row;
@@ -334,11 +336,14 @@ TEST_F(StudentScreens, TheSmallScreensEditTheStudentInPlace) {
     runOnStudents([](User& user) {
         user.press("q");
         EXPECT_THAT(user.text(), AllOf(HasSubstr("Dimension B"), Not(HasSubstr("Dimension A"))));
-        // They read what is typed as Student Data does, by the student's field list.
+        // They read what is typed as Student Data does, by the student's field list, and ask the
+        // record's rules as it does.
         for (const auto& [field, typed, said] :
              {std::tuple{"Dimension C GPA", "38.5", "GPA: Not on 4.00 scale: a GPA is written"},
               {"Dimension C Verbal", "1000", "Verbal: Out of range: a performance-task score"},
-              {"Dimension C Dimension C", "GPA1", "Dimension C: Not a code of Dim C"}}) {
+              {"Dimension C Dimension C", "GPA1", "Dimension C: Not a code of Dim C"},
+              {"Dimension B Date", "03162026",
+               "Date: Dimension B date 03/16/2026 is after today, 03/15/2026. Esc takes back"}}) {
             user.fill(field, typed);
             user.press("Tab");
             EXPECT_THAT(user.line(), StartsWith(said)) << field;
@@ -354,10 +359,17 @@ TEST_F(StudentScreens, TheSmallScreensEditTheStudentInPlace) {
         user.press("Esc");
         user.click("Drama Info");
         EXPECT_EQ(user.title(), "Artistic Drama Data");
-        user.fill("Eligible Date:", "02302026");
-        user.press("Tab");
-        EXPECT_THAT(user.line(), StartsWith("Eligible Date: Not a date"));
-        user.press("Esc");
+        for (const auto& [field, typed, said] :
+             {std::tuple{"Eligible Date:", "02302026", "Eligible Date: Not a date"},
+              {"Eligible Date:", "01012030",
+               "Eligible Date: Artistic eligibility date 01/01/2030 is after today, 03/15/2026."},
+              {"Screened Date:", "03162026", "Screened Date: Artistic screening date 03/16/2026"},
+              {"Referred Date:", "03162026", "Referred Date: Artistic referral date 03/16/2026"}}) {
+            user.fill(field, typed);
+            user.press("Tab");
+            EXPECT_THAT(user.line(), StartsWith(said)) << field;
+            user.press("Esc");
+        }
         user.fill("Eligible Date:", "01152026");
         user.press("Alt+C");
     });

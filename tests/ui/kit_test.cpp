@@ -154,6 +154,7 @@ TEST_F(Kit, InAPickListALetterIsAHotKeyUnlessItSpellsAnItem) {
 TEST_F(Kit, OnlyTGoesOn) {
     for (const auto& each : {std::pair{"t Enter", true},
                              {"y Enter", true},
+                             {"y e s Enter", true},
                              {"Enter", false},
                              {"t n Enter", false},
                              {"t Esc", false}}) {
@@ -162,6 +163,38 @@ TEST_F(Kit, OnlyTGoesOn) {
             [&](User& user) { user.press(each.first); });
         EXPECT_EQ(goesOn, each.second) << each.first;
     }
+}
+
+// A prompt's text answer is no record's field: it stops at its width, as "yes" stops at its Y. A
+// number is still taken whole, and refused whole.
+TEST_F(Kit, APromptsTextAnswerStopsAtItsWidth) {
+    for (const auto& [typed, yes] : {std::pair{"yes", true}, {"No way", false}, {"Y", true}}) {
+        bool answered = !yes;
+        run([&](Context& context) { answered = Prompt(context, "Prompt").askYes("Go on", "N"); },
+            [&](User& user) {
+                user.type(typed);
+                EXPECT_EQ(user.valueOf("Go on"), std::string(typed).substr(0, 1));
+                user.press("Enter");
+                EXPECT_TRUE(user.isDone()) << typed;
+            });
+        EXPECT_EQ(answered, yes) << typed;
+    }
+    Number<2> count;
+    run(
+        [&](Context& context) {
+            Prompt prompt(context, "Prompt");
+            prompt.body().row("Count", prompt.entry(count));
+            prompt.ask();
+        },
+        [](User& user) {
+            user.type("123");
+            user.press("Enter");
+            EXPECT_EQ(user.valueOf("Count"), "123");
+            EXPECT_THAT(user.line(), StartsWith("Count: Not a number: it is a whole number of up "
+                                                "to 2 digits."));
+            user.press("Esc");
+        });
+    EXPECT_EQ(count, 0);
 }
 
 TEST_F(Kit, TheDateOfDataIsTodayUnlessChangedAndOnlyEnterGoesOn) {
