@@ -211,7 +211,8 @@ TEST_F(ArtisticImport, ReadsEachCellOfABackupByItsFieldsReaderOrCopiesNothing) {
     };
     const std::pair<Row, std::string> refused[] = {
         {{"1.00000E+00", "", "", "", "", ""}, R"(Not an ID in column PSID: "1.00000E+00")"},
-        {{"1", "20/10/2025", "", "", "", ""}, R"(Not a date in column ARTRFDAN: "20/10/2025")"},
+        {{"1", "20/10/2025", "", "", "", ""},
+         R"(Written day first in column ARTRFDAN: "20/10/2025")"},
         {{"1", "10/20/2025", "Coach", "", "", ""},
          R"(Not a code of Referred By in column ARTDANRFBY: "Coach" (it is one of Teacher, )"},
         {{"1", "", "", "", "20251020", "Gifted"},
