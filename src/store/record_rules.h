@@ -54,7 +54,8 @@ std::string lateDateReason(const LateDate& late, Date today);
 std::string objectionToSchool(const Student& student, std::span<const School> schools);
 
 /// The first rule but those of the IDs that the student breaks, as a road that writes whole
-/// records asks them: his school, then his dates. Empty where he keeps them all.
+/// records asks them: his school, then his dates. A sentence, with its full stop; empty where he
+/// keeps them all.
 std::string objectionToRecord(const Student& student, std::span<const School> schools, Date today);
 
 /// The IDs of students who are written together into an empty table, as a restore writes every
@@ -62,7 +63,7 @@ std::string objectionToRecord(const Student& student, std::span<const School> sc
 class IdsWrittenTogether {
 public:
     /// Why `student`, at `place` of what is written ("line 7"), can't hold his IDs, where one of
-    /// those before him holds one: "PowerSchool ID 100164 is Keira Abbott's (line 3)". Empty where
+    /// those before him holds one: "PowerSchool ID 100164 is Keira Abbott's (line 3)." Empty where
     /// none does; then his IDs are noted as his.
     std::string take(const Student& student, std::string place);
 
