@@ -20,15 +20,15 @@ const Work backup("backup with its index", Limit::read(4),
 const Work restore("restore with its review", Limit::readAndWrite(1.5), [](Trial& trial) {
     const Path file = backUp(trial);
     trial.measure([&] {
-        listBackup(trial.store, file);
-        restoreBackup(trial.store, file);
+        listBackup(trial.store, file, trial.values.today);
+        restoreBackup(trial.store, file, trial.values.today);
     });
 });
 
 const Work csvRestore("CSV restore", Limit::readAndWrite(1.5), [](Trial& trial) {
     const Path file = trial.folder / "all.csv";
     exportStudents(trial.store, {}, csvLayout(), file);
-    trial.measure([&] { restoreCsv(trial.store, file); });
+    trial.measure([&] { restoreCsv(trial.store, file, trial.values.today); });
 });
 
 const Work duplicates("Remove Duplicate Tests", Limit::readAndWrite(1.5), [](Trial& trial) {

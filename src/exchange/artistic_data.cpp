@@ -5,6 +5,9 @@
 #include "records/backup_reading.h"
 #include "records/student_fields.h"
 #include "status/tidying.h"
+#include "store/record_rules.h"
+
+#include <unordered_map>
 
 namespace zarn {
 namespace {
@@ -149,7 +152,7 @@ void applyArtisticFile(Store& store, Art art, const LoadedRows<ArtisticRow>& row
     });
 }
 
-void copyArtsFromBackup(Store& store, const Path& file) {
+ArtsCopy artsInBackup(const Store& store, const Path& file, Date today) {
     TableFileReader table(file);
     const Student s;
     StudentFields wanted = fieldsOf(s, s.psid);
@@ -166,38 +169,86 @@ void copyArtsFromBackup(Store& store, const Path& file) {
         names.push_back(field.name);
         titles.push_back(table.titleOf(field.name));
     }
+    // "bk.dbf, record 7 (Keira Abbott, PowerSchool ID 100164): " and the problem.
+    const auto refusal = [&](const TableFileReader::Cells& cells, const Student& row,
+                             const std::string& problem) {
+        std::string whose;
+        if (row.psid != 0) {
+            whose = " (PowerSchool ID " + std::to_string(row.psid) + ")";
+            const auto id = store.gtdata.find(Key::PowerSchoolId, row.psid);
+            if (const Student ours = id ? store.gtdata.fetch(*id) : Student();
+                !trimmed(ours.fname).empty() || !trimmed(ours.lname).empty()) {
+                whose.insert(2, nameOf(ours) + ", ");
+            }
+        }
+        return Failure(pathText(file.filename()) + ", record " + std::to_string(cells.record) +
+                       whose + ": " + problem);
+    };
     // Each cell of a row that is taken, one with a PowerSchool ID, is read by its field's reader,
     // and one that can't be read refuses the copy.
     const auto read = [&](const TableFileReader::Cells& cells, Student& row, std::size_t field) {
         if (const std::string problem =
                 readBackupCell(wanted[field], titles[field], row, cells.texts[field], {});
             !problem.empty()) {
-            throw Failure(pathText(file.filename()) + ", record " + std::to_string(cells.record) +
-                          ": " + problem);
+            throw refusal(cells, row, problem);
         }
     };
+    ArtsCopy copy;
+    std::unordered_map<RecordId, std::size_t> places;
+    std::vector<ArtsCopy::Arts> before;
+    table.forEachAsText(names, [&](const TableFileReader::Cells& cells) {
+        if (cells.deleted) {
+            return;
+        }
+        Student row;
+        read(cells, row, 0);
+        if (row.psid == 0) {
+            return;
+        }
+        for (std::size_t field = 1; field < wanted.size(); ++field) {
+            read(cells, row, field);
+        }
+        // A date that can't have happened yet refuses the copy, as it does every road.
+        if (const std::optional<LateDate> late = dateAfter(row, today)) {
+            throw refusal(cells, row, lateDateReason(*late, today));
+        }
+        const StudentFields dated = datedFields(groups, row);
+        const auto id =
+            dated.empty() ? std::nullopt : store.gtdata.find(Key::PowerSchoolId, row.psid);
+        if (!id) {
+            return;
+        }
+        auto [place, isNew] = places.try_emplace(*id, copy.students.size());
+        if (isNew) {
+            const ArtsCopy::Arts arts = store.gtdata.fetch(*id).arts;
+            copy.students.push_back({*id, arts});
+            before.push_back(arts);
+        }
+        Student scratch;
+        scratch.arts = copy.students[place->second].arts;
+        copyFields(dated, row, scratch);
+        copy.students[place->second].arts = scratch.arts;
+    });
+    // Only the students whom the copy would change are kept and counted.
+    std::vector<ArtsCopy::Change> changed;
+    for (std::size_t i = 0; i < copy.students.size(); ++i) {
+        if (copy.students[i].arts == before[i]) {
+            continue;
+        }
+        for (const Art art : allArts) {
+            copy.byArea[art] += copy.students[i].arts[art] == before[i][art] ? 0 : 1;
+        }
+        changed.push_back(copy.students[i]);
+    }
+    copy.students = std::move(changed);
+    return copy;
+}
+
+void copyArtsFromBackup(Store& store, const ArtsCopy& copy) {
     store.transaction([&] {
-        table.forEachAsText(names, [&](const TableFileReader::Cells& cells) {
-            if (cells.deleted) {
-                return;
-            }
-            Student row;
-            read(cells, row, 0);
-            if (row.psid == 0) {
-                return;
-            }
-            for (std::size_t field = 1; field < wanted.size(); ++field) {
-                read(cells, row, field);
-            }
-            const StudentFields dated = datedFields(groups, row);
-            if (dated.empty()) {
-                return;
-            }
-            if (const auto id = store.gtdata.find(Key::PowerSchoolId, row.psid)) {
-                store.gtdata.change(*id,
-                                    [&](Student& student) { copyFields(dated, row, student); });
-            }
-        });
+        for (const ArtsCopy::Change& each : copy.students) {
+            store.gtdata.change(each.id, [&](Student& student) { student.arts = each.arts; });
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 // Artistic data from outside: one area from the district's spreadsheet, or all four from a backup.
-// Neither import evaluates a student, touches an area's model or is logged.
+// Neither import evaluates a student, touches an area's model or is logged. The copy from a backup
+// is read whole before it is asked for, so that the question can say whom it changes.
 #pragma once
 
 #include "exchange/loaded_rows.h"
@@ -34,8 +35,26 @@ LoadedRows<ArtisticRow> loadArtisticFile(const Path& file, const FileItems& item
 /// and the unread last.
 void applyArtisticFile(Store& store, Art art, const LoadedRows<ArtisticRow>& rows);
 
-/// Copies, by PowerSchool ID, each referral, screening and eligibility that the table file holds
-/// whole and dates after 01/01/2000.
-void copyArtsFromBackup(Store& store, const Path& file);
+/// What the copy of all areas from a backup would change.
+struct ArtsCopy {
+    using Arts = std::array<ArtisticArea, allArts.size()>;
+
+    /// A student, and his artistic data as the copy leaves it.
+    struct Change {
+        RecordId id = 0;
+        Arts arts;
+    };
+
+    std::vector<Change> students;                     ///< those whom it changes
+    std::array<std::size_t, allArts.size()> byArea{}; ///< how many of them each area changes
+};
+
+/// What copying, by PowerSchool ID, each referral, screening and eligibility that the table file
+/// holds whole and dates after 01/01/2000 would change. Changes nothing. A cell that can't be read,
+/// and a date after `today`, refuse the whole copy, naming the record.
+ArtsCopy artsInBackup(const Store& store, const Path& file, Date today);
+
+/// Writes the copy.
+void copyArtsFromBackup(Store& store, const ArtsCopy& copy);
 
 } // namespace zarn

@@ -4,7 +4,9 @@
 #include "import/not_found.h"
 #include "import/review.h"
 #include "ui/file_dialogs.h"
+#include "ui/frame.h"
 #include "ui/menu.h"
+#include "ui/prompts.h"
 #include "ui/wait_window.h"
 
 namespace zarn {
@@ -37,12 +39,41 @@ void ArtsImportT(Context& context, const FileItems& items) {
     }
 }
 
-/// The copy of all areas from a backup, without a review.
+// The areas that the copy changes, with their students: "17 in Music, 2 in Visual Arts".
+std::string areasOf(const ArtsCopy& copy) {
+    std::string areas;
+    for (const Art art : allArts) {
+        if (const std::size_t students = copy.byArea[art]; students > 0) {
+            areas +=
+                (areas.empty() ? "" : ", ") + std::to_string(students) + " in " + artNames[art];
+        }
+    }
+    return areas;
+}
+
+/// The copy of all areas from a backup, without a review: it says how many students it would
+/// change, in which areas, and asks.
 void ArtsImportDBF(Context& context) {
-    if (const std::optional<Path> file = chooseFileToOpen(context)) {
-        pleaseWait(
-            context, [&] { copyArtsFromBackup(context.store, *file); },
-            "Please wait ..... this could take some time in bigger districts");
+    const std::optional<Path> file = chooseFileToOpen(context);
+    if (!file) {
+        return;
+    }
+    const ArtsCopy copy = pleaseWait(
+        context, [&] { return artsInBackup(context.store, *file, context.values.today); },
+        "Please wait ..... this could take some time in bigger districts");
+    const std::string name = pathText(file->filename());
+    if (copy.students.empty()) {
+        context.frame.say(name + " would change no student's artistic data: nothing was changed.");
+        return;
+    }
+    Prompt prompt(context, "All Arts Info via DBF Backup");
+    prompt.body().note("The artistic data of " + counted(copy.students.size(), "student") +
+                           " will be overwritten from " + name + ": " + areasOf(copy) + ".",
+                       Tone::Strong);
+    prompt.body().note("Each referral, screening and eligibility that the backup dates after "
+                       "01/01/2000 replaces the student's own. Only a backup brings them back.");
+    if (prompt.askYesToContinue()) {
+        pleaseWait(context, [&] { copyArtsFromBackup(context.store, copy); });
     }
 }
 

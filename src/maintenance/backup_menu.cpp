@@ -23,7 +23,7 @@ void maint_bk(Context& context) {
 
 void showBackup(Context& context, const Path& file) {
     const std::vector<BackedUpStudent> list =
-        pleaseWait(context, [&] { return listBackup(context.store, file); });
+        pleaseWait(context, [&] { return listBackup(context.store, file, context.values.today); });
     const auto row = [&](std::size_t place) {
         const BackedUpStudent& student = list[place];
         return Row{std::to_string(student.stateid),
@@ -57,13 +57,13 @@ void mant_re(Context& context) {
     prompt.body().note(
         "If yes, enter a T or Y for Yes (True) or Press enter to Exit and not restore");
     if (prompt.askToContinue()) {
-        pleaseWait(context, [&] { restoreBackup(context.store, *file); });
+        pleaseWait(context, [&] { restoreBackup(context.store, *file, context.values.today); });
     }
 }
 
 void restoreFromCsv(Context& context) {
     if (const std::optional<Path> file = chooseFileToOpen(context)) {
-        pleaseWait(context, [&] { restoreCsv(context.store, *file); });
+        pleaseWait(context, [&] { restoreCsv(context.store, *file, context.values.today); });
     }
 }
 

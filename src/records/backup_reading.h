@@ -15,7 +15,8 @@ namespace zarn {
 /// Reads `cell` into `field` of `student`. An achievement score is read on the scale of the test
 /// that the student's result names, so the fields must be read in their stored order, which puts
 /// each test's name before its scores. Returns why the cell can't be read, naming the column by
-/// `title`, the cell and what the field takes; empty where it was read.
+/// `title`, the cell and what the field takes, or, for a date that reads only day first, that the
+/// file's dates were saved so; empty where it was read.
 std::string readBackupCell(const StudentField& field, std::string_view title, Student& student,
                            std::string_view cell, const ReadingGround& ground);
 

@@ -17,9 +17,19 @@ std::string nameOf(const Student& student) {
     return first.empty() || last.empty() ? first + last : first + " " + last;
 }
 
+namespace {
+
+std::string reasonHeldBy(Key key, std::int64_t id, std::string_view holder, bool deleted,
+                         std::string_view place = {}) {
+    return std::string(idName(key)) + " " + std::to_string(id) + " is " + std::string(holder) +
+           "'s" + (place.empty() ? "" : " (" + std::string(place) + ")") +
+           (deleted ? ", who is deleted and can be recovered" : "");
+}
+
+} // namespace
+
 std::string heldIdReason(Key key, std::int64_t id, const Student& holder) {
-    return std::string(idName(key)) + " " + std::to_string(id) + " is " + nameOf(holder) + "'s" +
-           (holder.deleted ? ", who is deleted and can be recovered" : "");
+    return reasonHeldBy(key, id, nameOf(holder), holder.deleted);
 }
 
 std::string objectionToHeldId(const StudentTable& students, RecordId self, Key key,
@@ -56,6 +66,40 @@ std::string objectionToStatusDate(Date date) {
     const std::string schoolYear = std::to_string(year - 1) + "-" + std::to_string(year % 100);
     return "Status date " + date.text() + " is after " + lastServicesDate.text() +
            ", the end of the school year " + schoolYear + ", by which services begin.";
+}
+
+std::string objectionToSchool(const Student& student, std::span<const School> schools) {
+    if (!readSchoolCode(student.sch_code, schools).isRefused()) {
+        return {};
+    }
+    return "School " + std::string(trimmed(student.sch_code)) + " is not on the school list (4 4)";
+}
+
+std::string objectionToRecord(const Student& student, std::span<const School> schools, Date today) {
+    if (std::string objection = objectionToSchool(student, schools); !objection.empty()) {
+        return objection + ".";
+    }
+    const std::optional<LateDate> late = dateAfter(student, today);
+    return late ? lateDateReason(*late, today) : std::string();
+}
+
+std::string IdsWrittenTogether::take(const Student& student, std::string place) {
+    const std::pair<Key, std::int64_t> ids[] = {{Key::PowerSchoolId, student.psid},
+                                                {Key::StateId, student.stateid}};
+    for (std::size_t key = 0; key < 2; ++key) {
+        const auto& [name, id] = ids[key];
+        if (const auto held = byKey_[key].find(id); id != 0 && held != byKey_[key].end()) {
+            const Holder& holder = holders_[held->second];
+            return reasonHeldBy(name, id, holder.name, holder.deleted, holder.place) + ".";
+        }
+    }
+    for (std::size_t key = 0; key < 2; ++key) {
+        if (ids[key].second != 0) {
+            byKey_[key].emplace(ids[key].second, holders_.size());
+        }
+    }
+    holders_.push_back({nameOf(student), std::move(place), student.deleted});
+    return {};
 }
 
 } // namespace zarn

@@ -12,9 +12,12 @@
 // - A student's school code is one of the school list, or Left District's (`readSchoolCode`).
 #pragma once
 
+#include "records/school.h"
 #include "store/student_table.h"
 
 #include <optional>
+#include <span>
+#include <unordered_map>
 
 namespace zarn {
 
@@ -79,5 +82,35 @@ std::string lateDateReason(const LateDate& late, Date today);
 /// year's `lastServicesDate`). "Status date 01/01/2030 is after 06/30/2027, the end of the school
 /// year 2026-27, by which services begin." Empty where it can.
 std::string objectionToStatusDate(Date date);
+
+/// Why the student's school code can't stand, where it is neither on `schools`, the school list,
+/// nor Left District's: "School 12-34-101 is not on the school list (4 4)". Empty for a student
+/// without a code, who belongs to no school rather than to a wrong one.
+std::string objectionToSchool(const Student& student, std::span<const School> schools);
+
+/// The first rule but those of the IDs that the student breaks, as a road that writes whole
+/// records asks them: his school, then his dates. A sentence, with its full stop; empty where he
+/// keeps them all.
+std::string objectionToRecord(const Student& student, std::span<const School> schools, Date today);
+
+/// The IDs of students who are written together into an empty table, as a restore writes every
+/// student at once, so that each is held against those before him rather than against the table.
+class IdsWrittenTogether {
+public:
+    /// Why `student`, at `place` of what is written ("line 7"), can't hold his IDs, where one of
+    /// those before him holds one: "PowerSchool ID 100164 is Keira Abbott's (line 3)." Empty where
+    /// none does; then his IDs are noted as his.
+    std::string take(const Student& student, std::string place);
+
+private:
+    struct Holder {
+        std::string name;
+        std::string place;
+        bool deleted = false;
+    };
+
+    std::vector<Holder> holders_;
+    std::unordered_map<std::int64_t, std::size_t> byKey_[2]; ///< PowerSchool ID, State ID
+};
 
 } // namespace zarn

@@ -257,9 +257,13 @@ public:
         user->chooseFile(csvBackup);
     }
 
+    // The backup holds what the students hold already, and so the copy changes nobody.
     void copyTheArtsFromTheBackup() {
         user->press("3 4 5");
         user->chooseFile(backup);
+        EXPECT_EQ(user->line(), "BK20260612.dbf would change no student's artistic data: nothing "
+                                "was changed.");
+        user->press("0 0");
     }
 
     // A restore brings back the students, and nothing else.

@@ -23,6 +23,8 @@ protected:
         return folder / "bk.dbf";
     }
 
+    void copyAll(const Path& file) { copyArtsFromBackup(store, artsInBackup(store, file, today)); }
+
     const ArtisticArea old{"Currently Serving", "In-School", {2020, 1, 1}, "Parent", "Old",
                            {2020, 1, 2},        "1",         "2",          "3",      {2020, 1, 3}};
 };
@@ -177,6 +179,7 @@ TEST_F(ArtisticImport, CopiesOnlyTheDatedGroupsOfABackup) {
         [&](User& user) {
             user.press("5");
             user.chooseFile(file);
+            user.press("y Enter");
             EXPECT_EQ(user.line(), "");
         });
 
@@ -192,6 +195,50 @@ TEST_F(ArtisticImport, CopiesOnlyTheDatedGroupsOfABackup) {
     expected.arts[VisualArts].eligible = {2025, 2, 2};
     EXPECT_EQ(fetch(expected.id), expected);
     EXPECT_EQ(fetch(withoutId).arts[Dance], ArtisticArea{});
+}
+
+// Another district's backup, whose PowerSchool IDs find two of our students, would make them
+// Currently Serving in music with its own teacher's ratings.
+TEST_F(ArtisticImport, TheCopyOfABackupSaysWhomItChangesAndAsksFirst) {
+    for (const std::int64_t psid : {1, 2, 3}) {
+        add({.psid = psid, .arts = {old, old, old, old}});
+    }
+    const std::vector<Student> before = everyone();
+    const ArtisticArea serving{"Currently Serving", "",  {2025, 9, 8}, "Teacher", "Other",
+                               {2025, 10, 6},       "9", "9",          "9",       {2025, 10, 20}};
+    Student first{.psid = 1};
+    first.arts[Music] = serving;
+    Student second = first;
+    second.psid = 2;
+    second.arts[Dance] = {.referred = {2025, 1, 1}, .referrer = "Other"};
+    const Student same{.psid = 3, .arts = {old, old, old, old}};
+    const Student stranger{.psid = 9, .arts = {serving, serving, serving, serving}};
+    const Path file = backupOf({first, second, same, stranger}, studentFields());
+    run([](Context& context) { artimport(context, {}); },
+        [&](User& user) {
+            for (const char* keeps : {"Esc", "Enter", "n Enter"}) {
+                user.press("5");
+                user.chooseFile(file);
+                EXPECT_THAT(user.text(), HasSubstr("The artistic data of 2 students will be "
+                                                   "overwritten from bk.dbf: 1 in Dance, 2 in "
+                                                   "Music."));
+                EXPECT_EQ(user.valueOf("Continue"), "N");
+                user.press(keeps);
+                EXPECT_EQ(everyone(), before) << keeps;
+            }
+            user.press("5");
+            user.chooseFile(file);
+            user.press("y Enter");
+            EXPECT_EQ(fetch(2).arts[Music],
+                      (ArtisticArea{serving.status, "In-School", serving.referred, "Teacher",
+                                    "Other", serving.screened, "9", "9", "9", serving.eligible}));
+            user.press("5");
+            user.chooseFile(file);
+            EXPECT_EQ(user.line(), "bk.dbf would change no student's artistic data: nothing was "
+                                   "changed.");
+            EXPECT_THAT(user.text(), HasSubstr("Import Artistic Files"));
+        });
+    EXPECT_EQ(fetch(3), before[2]);
 }
 
 TEST_F(ArtisticImport, ReadsEachCellOfABackupByItsFieldsReaderOrCopiesNothing) {
@@ -210,29 +257,34 @@ TEST_F(ArtisticImport, ReadsEachCellOfABackupByItsFieldsReaderOrCopiesNothing) {
         return folder / "other.dbf";
     };
     const std::pair<Row, std::string> refused[] = {
-        {{"1.00000E+00", "", "", "", "", ""}, R"(Not an ID in column PSID: "1.00000E+00")"},
-        {{"1", "20/10/2025", "", "", "", ""}, R"(Not a date in column ARTRFDAN: "20/10/2025")"},
+        {{"1.00000E+00", "", "", "", "", ""}, R"(: Not an ID in column PSID: "1.00000E+00")"},
+        {{"1", "20/10/2025", "", "", "", ""},
+         R"( (PowerSchool ID 1): Written day first in column ARTRFDAN: "20/10/2025")"},
         {{"1", "10/20/2025", "Coach", "", "", ""},
-         R"(Not a code of Referred By in column ARTDANRFBY: "Coach" (it is one of Teacher, )"},
+         R"( (PowerSchool ID 1): Not a code of Referred By in column ARTDANRFBY: "Coach" (it is )"
+         "one of Teacher, "},
         {{"1", "", "", "", "20251020", "Gifted"},
-         R"(Not a code of Artistic Status in column ARTDANSTAT: "Gifted")"},
+         R"( (PowerSchool ID 1): Not a code of Artistic Status in column ARTDANSTAT: "Gifted")"},
+        {{"1", "04/01/2026", "Teacher", "", "", ""},
+         " (PowerSchool ID 1): Artistic referral date 04/01/2026 is after today, 03/15/2026."},
     };
     for (const auto& [record, refusal] : refused) {
-        EXPECT_THAT(failureOf([&] { copyArtsFromBackup(store, backup(record)); }),
-                    StartsWith("other.dbf, record 2: " + refusal));
+        EXPECT_THAT(failureOf([&] { copyAll(backup(record)); }),
+                    StartsWith("other.dbf, record 2" + refusal));
         EXPECT_EQ(fetch(id).arts[Dance], old) << refusal;
     }
     run([](Context& context) { artimport(context, {}); },
         [&](User& user) {
             user.press("5");
             user.chooseFile(backup(refused[3].first));
-            EXPECT_THAT(user.line(), StartsWith("other.dbf, record 2: Not a code of Artistic"));
+            EXPECT_THAT(
+                user.line(),
+                StartsWith("other.dbf, record 2 (PowerSchool ID 1): Not a code of Artistic"));
             EXPECT_THAT(user.line(), EndsWith("Nothing was changed."));
         });
     EXPECT_EQ(fetch(id).arts[Dance], old);
 
-    copyArtsFromBackup(
-        store, backup({"1.0", "2025-10-20", "parent", "Ruiz", "20251103", " currently serving "}));
+    copyAll(backup({"1.0", "2025-10-20", "parent", "Ruiz", "20251103", " currently serving "}));
     EXPECT_EQ(fetch(id).arts[Dance], (ArtisticArea{"Currently Serving",
                                                    "In-School",
                                                    {2025, 10, 20},
@@ -248,10 +300,10 @@ TEST_F(ArtisticImport, ReadsEachCellOfABackupByItsFieldsReaderOrCopiesNothing) {
 TEST_F(ArtisticImport, ATableThatLacksFieldsBlanksNothing) {
     const RecordId id = add({.psid = 1, .arts = {old}});
     const Student s{.psid = 1, .arts = {ArtisticArea{.eligible = today}}};
-    copyArtsFromBackup(store, backupOf({s}, fieldsOf(s, s.psid, s.arts[Dance].eligible)));
+    copyAll(backupOf({s}, fieldsOf(s, s.psid, s.arts[Dance].eligible)));
     EXPECT_EQ(fetch(id).arts[Dance], old);
 
-    EXPECT_THAT(failureOf([&] { copyArtsFromBackup(store, backupOf({s}, fieldsOf(s, s.lname))); }),
+    EXPECT_THAT(failureOf([&] { copyAll(backupOf({s}, fieldsOf(s, s.lname))); }),
                 HasSubstr("bk.dbf is not a backup of the students"));
 }
 

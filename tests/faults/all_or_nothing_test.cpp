@@ -58,7 +58,7 @@ void importRoster(Program& program, const Path& inputs) {
 }
 
 void restore(Program& program, const Path& inputs) {
-    restoreBackup(program.store, inputs / "backup.dbf");
+    restoreBackup(program.store, inputs / "backup.dbf", program.values.today);
 }
 
 void endYear(Program& program, const Path&) {

@@ -63,15 +63,29 @@ std::string readableValue(const StudentField& field, int seed) {
     return {};
 }
 
+// The record's rules hold of every student that a restore gives back: his school is on the list,
+// and no date of his lies after today.
+Student keptToTheRules(Student student, Date today) {
+    for (const StudentField& field : studentFields()) {
+        if (field.type == FieldType::Date && std::get<Date>(field.get(student)) > today) {
+            field.set(student, today);
+        }
+    }
+    if (student.sch_code != leftDistrictCode) {
+        student.sch_code = "12-34-010";
+    }
+    return student;
+}
+
 // A student with a value in every field that the field's reader takes, every text at full width.
-Student studentWithEveryReadableField(int seed) {
+Student studentWithEveryReadableField(int seed, Date today) {
     Student student = studentWithEveryField(seed);
     for (const StudentField& field : studentFields()) {
         if (const std::string value = readableValue(field, ++seed); !value.empty()) {
             field.set(student, toValue(value, field.type));
         }
     }
-    return student;
+    return keptToTheRules(student, today);
 }
 
 class Backup : public ScreenTest {
@@ -79,7 +93,7 @@ protected:
     // Every field full, by values that its reader takes, and those that only a record holds.
     void addFullRecords() {
         for (const int seed : {500, 1}) {
-            add(studentWithEveryReadableField(seed));
+            add(studentWithEveryReadableField(seed, today));
         }
         Student held{.lname = "  Ash", .gtmodel = "  None"};
         held.aptitude[0] = {.name = " CogAT", .composite = "0", .verbal = "00"};
@@ -118,12 +132,13 @@ protected:
 
 TEST_F(Backup, RestoreGivesBackEveryFieldAndMark) {
     addFullRecords();
-    add(studentWithEveryField(7)); // what no reader takes, as a record of ours may still hold
+    // What no reader takes, as a record of ours may still hold.
+    add(keptToTheRules(studentWithEveryField(7), today));
     store.gtdata.change(2, [&](Student& student) { student.markDeleted(today); });
     const std::vector<Student> before = records();
     const Path file = backUp();
     replaceByNewcomer();
-    restoreBackup(store, file);
+    restoreBackup(store, file, today);
     EXPECT_THAT(records(), UnorderedElementsAreArray(before));
     EXPECT_TRUE(store.gtdata.find(Key::PowerSchoolId, before[0].psid));
 }
@@ -133,7 +148,7 @@ TEST_F(Backup, CsvRestoreGivesBackEveryField) {
     const std::vector<Student> before = records();
     const Path file = exportCsv();
     replaceByNewcomer();
-    restoreCsv(store, file);
+    restoreCsv(store, file, today);
     EXPECT_THAT(records(), UnorderedElementsAreArray(before));
 }
 
@@ -184,19 +199,21 @@ protected:
 
 TEST_F(ResavedExport, ReadsEachCellAsItsFieldReadsItEverywhere) {
     // Lines 2 to 4 are Abbott, Acosta and Adams.
-    restoreCsv(store, resaved({{2, "psid", "100024.0"},
-                               {2, "stateid", "7008088063.0"},
-                               {2, "grade", "7th"},
-                               {3, "grade", "2nd"},
-                               {4, "grade", "Kindergarten"},
-                               {2, "dob", "2012-02-05"},
-                               {3, "dob", "11/30/17"},
-                               {2, "zip", "2901"},
-                               {2, "refrd", "TRUE"},
-                               {2, "da01c", "6.0"},
-                               {2, "da01g", "6.0"},
-                               {2, "db02m", "97.0"},
-                               {2, "gtserve", "yes"}}));
+    restoreCsv(store,
+               resaved({{2, "psid", "100024.0"},
+                        {2, "stateid", "7008088063.0"},
+                        {2, "grade", "7th"},
+                        {3, "grade", "2nd"},
+                        {4, "grade", "Kindergarten"},
+                        {2, "dob", "2012-02-05"},
+                        {3, "dob", "11/30/17"},
+                        {2, "zip", "2901"},
+                        {2, "refrd", "TRUE"},
+                        {2, "da01c", "6.0"},
+                        {2, "da01g", "6.0"},
+                        {2, "db02m", "97.0"},
+                        {2, "gtserve", "yes"}}),
+               today);
     EXPECT_EQ(records(), exported);
 }
 
@@ -209,35 +226,42 @@ TEST_F(ResavedExport, ACellThatCantBeReadRefusesTheWholeRestore) {
         std::string refusal;
     } cases[] = {
         {2, "psid", "1.00024E+05",
-         R"(line 2: Not an ID in column psid: "1.00024E+05" (an ID is digits alone, up to 12).)"},
-        {3, "stateid", "70080880631", "line 3: Not an ID in column stateid"},
-        {2, "dob", "20/10/2012",
-         R"(line 2: Not a date in column dob: "20/10/2012" (a date is written as 10/20/2025).)"},
-        {4, "grade", "13th", R"(line 4: Not a grade in column grade: "13th")"},
-        {2, "da01c", "6.5", "line 2: Not a score in column da01c"},
+         R"(line 2 (Gavin Abbott): Not an ID in column psid: "1.00024E+05" (an ID is digits )"
+         R"(alone, up to 12).)"},
+        {3, "stateid", "70080880631", "line 3 (Acosta): Not an ID in column stateid"},
+        {2, "dob", "2/30/2012",
+         R"(line 2 (Gavin Abbott): Not a date in column dob: "2/30/2012" (a date is written )"
+         R"(as 10/20/2025).)"},
+        {4, "grade", "13th", R"(line 4 (Adams): Not a grade in column grade: "13th")"},
+        {2, "da01c", "6.5", "line 2 (Gavin Abbott): Not a score in column da01c"},
         {2, "db01er", "98",
-         R"(line 2: Out of range in column db01er: "98" (SCReady is scored in scale scores)"},
-        {2, "db02m", "732", "line 2: Out of range in column db02m"},
+         R"(line 2 (Gavin Abbott): Out of range in column db01er: "98" (SCReady is scored in )"},
+        {2, "db02m", "732", "line 2 (Gavin Abbott): Out of range in column db02m"},
         {3, "gtstatus", "Gifted",
-         R"(line 3: Not a code of Status in column gtstatus: "Gifted" (it is one of No, GT-96,)"},
-        {2, "sch_code", "12-34-099", "line 2: Not a school of the district in column sch_code"},
-        {2, "fname", std::string(26, 'x'), "line 2: Too long for its field in column fname"},
-        {4, "refrd", "maybe", "line 4: Not T or F in column refrd"},
+         R"(line 3 (Acosta): Not a code of Status in column gtstatus: "Gifted" (it is one of No,)"},
+        {2, "sch_code", "12-34-099",
+         "line 2 (Gavin Abbott): Not a school of the district in column sch_code"},
+        {2, "fname", std::string(26, 'x'),
+         "line 2 (Abbott): Too long for its field in column fname"},
+        {4, "refrd", "maybe", "line 4 (Adams): Not T or F in column refrd"},
     };
     for (const auto& each : cases) {
         const Path file = resaved({{each.line, each.column, each.cell}});
         EXPECT_THAT(
-            failureOf([&] { restoreCsv(store, file); }),
+            failureOf([&] { restoreCsv(store, file, today); }),
             AllOf(StartsWith("resaved.csv, " + each.refusal), EndsWith("Nothing was changed.")))
             << each.cell;
         EXPECT_EQ(everyone(), before) << each.cell;
     }
 
-    // Saved with the day first, Abbott's birth date would read as May 2; Acosta's can't be read,
-    // and so neither is stored.
+    // Saved with the day first, Abbott's birth date would read as May 2; Acosta's reads only day
+    // first, which tells how the column was saved, and so neither is stored.
     const Path dayFirst = resaved({{2, "dob", "05/02/2012"}, {3, "dob", "30/11/2017"}});
-    EXPECT_THAT(failureOf([&] { restoreCsv(store, dayFirst); }),
-                StartsWith(R"(resaved.csv, line 3: Not a date in column dob: "30/11/2017")"));
+    EXPECT_EQ(failureOf([&] { restoreCsv(store, dayFirst, today); }),
+              R"(resaved.csv, line 3 (Acosta): Written day first in column dob: "30/11/2017" can )"
+              "only be 11/30/2017, so the file's dates were saved day first, and any of them may "
+              "read the wrong way round. Save the dates month first (mm/dd/yyyy). Nothing was "
+              "changed.");
     EXPECT_EQ(everyone(), before);
 }
 
@@ -247,11 +271,114 @@ TEST_F(ResavedExport, TheMenuSaysWhichCellRefusedTheRestore) {
     run(mantmenu, [&](User& user) {
         user.press("1 3");
         user.chooseFile(file);
-        EXPECT_EQ(user.line(), "resaved.csv, line 3: Not an ID in column psid: \"1.00025E+05\" (an "
-                               "ID is digits alone, up to 12). Nothing was changed.");
+        EXPECT_EQ(user.line(), "resaved.csv, line 3 (Acosta): Not an ID in column psid: "
+                               "\"1.00025E+05\" (an ID is digits alone, up to 12). Nothing was "
+                               "changed.");
         EXPECT_THAT(user.text(), HasSubstr("Backup and Restore Menu"));
     });
     EXPECT_EQ(everyone(), before);
+}
+
+// Gavin and Keira Abbott, in the name order in which both files hold them: Gavin first.
+class RuledBackup : public Backup {
+protected:
+    RuledBackup() {
+        add({.psid = 100164, .stateid = 7005766163, .lname = "Abbott", .fname = "Keira"});
+        add({.psid = 100165, .stateid = 7005766164, .lname = "Abbott", .fname = "Gavin"});
+    }
+
+    void change(std::string_view fname, const std::function<void(Student&)>& change) {
+        for (const Student& student : everyone()) {
+            if (student.fname == fname) {
+                store.gtdata.change(student.id, change);
+            }
+        }
+    }
+};
+
+// A restore replaces every student, so each is held against those before him in the file, and the
+// first that breaks a rule of the record refuses the whole file.
+TEST_F(RuledBackup, AStudentWhoWouldBreakARuleOfTheRecordRefusesTheRestore) {
+    const struct {
+        std::function<void(Student&)> gavin;
+        std::string backupLine; // of 4 1 2, after "backup.dbf, "
+        std::string csvLine;    // of 4 1 3, after "all.csv, "
+    } cases[] = {
+        {[](Student& s) { s.psid = 100164; },
+         "record 2 (Keira Abbott): PowerSchool ID 100164 is Gavin Abbott's (record 1).",
+         "line 3 (Keira Abbott): PowerSchool ID 100164 is Gavin Abbott's (line 2)."},
+        {[](Student& s) { s.stateid = 7005766163; },
+         "record 2 (Keira Abbott): State ID 7005766163 is Gavin Abbott's (record 1).",
+         "line 3 (Keira Abbott): State ID 7005766163 is Gavin Abbott's (line 2)."},
+        {[](Student& s) { s.sch_code = "12-34-101"; },
+         "record 1 (Gavin Abbott): School 12-34-101 is not on the school list (4 4).",
+         R"(line 2 (Gavin Abbott): Not a school of the district in column sch_code: "12-34-101")"},
+        {[](Student& s) {
+             s.dob = {2030, 1, 1};
+         },
+         "record 1 (Gavin Abbott): Birthdate 01/01/2030 is after today, 03/15/2026.",
+         "line 2 (Gavin Abbott): Birthdate 01/01/2030 is after today, 03/15/2026."},
+        {[](Student& s) {
+             s.arts[Music].referred = {2031, 1, 1};
+         },
+         "record 1 (Gavin Abbott): Artistic referral date 01/01/2031 is after today, 03/15/2026.",
+         "line 2 (Gavin Abbott): Artistic referral date 01/01/2031 is after today, 03/15/2026."},
+    };
+    const std::vector<Student> sound = everyone();
+    for (const auto& each : cases) {
+        change("Gavin", each.gavin);
+        const Path backup = backUp();
+        const Path csv = exportCsv();
+        replaceByNewcomer();
+        const std::vector<Student> before = everyone();
+        EXPECT_THAT(failureOf([&] { listBackup(store, backup, today); }),
+                    StartsWith("backup.dbf, " + each.backupLine));
+        EXPECT_THAT(failureOf([&] { restoreBackup(store, backup, today); }),
+                    StartsWith("backup.dbf, " + each.backupLine));
+        EXPECT_THAT(failureOf([&] { restoreCsv(store, csv, today); }),
+                    StartsWith("all.csv, " + each.csvLine));
+        EXPECT_EQ(everyone(), before) << each.backupLine;
+        store.gtdata.replaceAll([&] {
+            for (const Student& student : sound) {
+                add(student);
+            }
+        });
+    }
+
+    // A deleted student keeps his IDs, since Recover Deleted Students can bring him back.
+    change("Gavin", [&](Student& s) { s.markDeleted(today); });
+    change("Keira", [](Student& s) { s.psid = 100165; });
+    EXPECT_THAT(failureOf([&] { restoreBackup(store, backUp(), today); }),
+                StartsWith("backup.dbf, record 2 (Keira Abbott): PowerSchool ID 100165 is Gavin "
+                           "Abbott's (record 1), who is deleted and can be recovered."));
+}
+
+TEST_F(RuledBackup, TheMenusRefuseARepeatedStudentBeforeChangingAnyone) {
+    const std::string csv = contentsOf(exportCsv());
+    const Row lines = split(csv, '\n');
+    const Path repeated = folder.write("repeated.csv", csv + lines[1] + "\n");
+    add({.stateid = 7005766165, .lname = "Moss"});
+    const Path sound = folder.write("sound.dbf", contentsOf(backUp()));
+    change("Gavin", [](Student& s) { s.stateid = 7005766165; });
+    const Path held = backUp();
+    replaceByNewcomer();
+    const std::vector<Student> before = everyone();
+    run(mantmenu, [&](User& user) {
+        user.press("1 3");
+        user.chooseFile(repeated);
+        EXPECT_EQ(user.line(), "repeated.csv, line 4 (Gavin Abbott): PowerSchool ID 100165 is "
+                               "Gavin Abbott's (line 2). Nothing was changed.");
+        // 4 1 2 says it before it shows the backup's students.
+        user.press("2");
+        user.chooseFile(held);
+        EXPECT_EQ(user.line(), "backup.dbf, record 3 (Moss): State ID 7005766165 is Gavin "
+                               "Abbott's (record 1). Nothing was changed.");
+        EXPECT_THAT(user.text(), HasSubstr("Backup and Restore Menu"));
+    });
+    EXPECT_EQ(everyone(), before);
+
+    restoreBackup(store, sound, today);
+    EXPECT_EQ(everyone().size(), 3U);
 }
 
 TEST_F(Backup, EachTagOfTheIndexFollowsTheOrderOfItsName) {
@@ -288,14 +415,14 @@ TEST_F(Backup, OursSavedAgainByAnotherProgramIsReadByEachFieldsReader) {
     };
     Path file = savedAgain();
     replaceByNewcomer();
-    restoreBackup(store, file);
+    restoreBackup(store, file, today);
     EXPECT_THAT(records(), UnorderedElementsAreArray(before));
 
     add(studentWithEveryField(7));
     file = savedAgain();
     replaceByNewcomer();
     EXPECT_THAT(
-        failureOf([&] { restoreBackup(store, file); }),
+        failureOf([&] { restoreBackup(store, file, today); }),
         AllOf(StartsWith("again.dbf, record "), HasSubstr(": Not a grade in column GRADE")));
     EXPECT_TRUE(store.gtdata.find(Key::PowerSchoolId, 7));
 }
@@ -309,7 +436,7 @@ TEST_F(Backup, AnotherWritersFileRestoresByNameThroughEachFieldsReader) {
                           {{"20160531", "a memo", "Muñoz", "chess", "1001", "7th", "7008088063.0",
                             "6.0", "3.85", "yes", "1", "2901"},
                            {"", "", "Lee", "", "17", "", "", "", "", "", "", "", "*"}});
-    restoreBackup(store, file);
+    restoreBackup(store, file, today);
     Student munoz{.psid = 1001, .stateid = 7008088063, .lname = "Muñoz", .grade = "7"};
     munoz.dob = {2016, 5, 31};
     munoz.zip = "02901";
@@ -327,17 +454,17 @@ TEST_F(Backup, ACellOfAnotherWritersFileThatCantBeReadRefusesTheRestoreBeforeIts
     const Row fields{"PSID C 15", "LNAME C 60", "GRADE C 10", "DOB C 10", "GTSTATUS C 20"};
     const std::pair<Row, std::string> cases[] = {
         {{"1.00024E+05", "Ash", "", "", ""},
-         R"(Not an ID in column PSID: "1.00024E+05" (an ID is digits alone, up to 12).)"},
-        {{"", std::string(31, 'x'), "", "", ""}, "Too long for its field in column LNAME"},
-        {{"", "", "13", "", ""}, R"(Not a grade in column GRADE: "13")"},
-        {{"", "", "", "20/10/2012", ""}, R"(Not a date in column DOB: "20/10/2012")"},
-        {{"", "", "", "", "Gifted"}, R"(Not a code of Status in column GTSTATUS: "Gifted")"},
+         R"( (Ash): Not an ID in column PSID: "1.00024E+05" (an ID is digits alone, up to 12).)"},
+        {{"", std::string(31, 'x'), "", "", ""}, ": Too long for its field in column LNAME"},
+        {{"", "", "13", "", ""}, R"(: Not a grade in column GRADE: "13")"},
+        {{"", "", "", "20/10/2012", ""}, R"(: Written day first in column DOB: "20/10/2012")"},
+        {{"", "", "", "", "Gifted"}, R"(: Not a code of Status in column GTSTATUS: "Gifted")"},
     };
     for (const auto& [record, refusal] : cases) {
         std::filesystem::remove(folder / "other.dbf");
         writeForeignTableFile(folder / "other.dbf", fields, {{"1", "Lee"}, record});
-        EXPECT_THAT(failureOf([&] { restoreBackup(store, folder / "other.dbf"); }),
-                    StartsWith("other.dbf, record 2: " + refusal))
+        EXPECT_THAT(failureOf([&] { restoreBackup(store, folder / "other.dbf", today); }),
+                    StartsWith("other.dbf, record 2" + refusal))
             << refusal;
         EXPECT_EQ(everyone(), before) << refusal;
     }
@@ -360,7 +487,7 @@ TEST_F(Backup, ARefusedFileLeavesEveryStudent) {
     const std::vector<Student> before = everyone();
 
     const struct {
-        void (*restore)(Store&, const Path&);
+        void (*restore)(Store&, const Path&, Date);
         std::string bytes;
         std::string line;
     } cases[] = {
@@ -376,7 +503,7 @@ TEST_F(Backup, ARefusedFileLeavesEveryStudent) {
     };
     for (const auto& each : cases) {
         const Path file = folder.write("chosen", each.bytes);
-        EXPECT_THAT(failureOf([&] { each.restore(store, file); }), HasSubstr(each.line));
+        EXPECT_THAT(failureOf([&] { each.restore(store, file, today); }), HasSubstr(each.line));
         EXPECT_EQ(everyone(), before) << each.line;
         EXPECT_TRUE(store.gtdata.find(Key::PowerSchoolId, 7)) << each.line;
     }
@@ -424,7 +551,7 @@ TEST_F(Backup, TheViewCopyIsOfTodayAndLeavesOutTheDeleted) {
         user.press("Enter");
     });
     EXPECT_EQ(everyone(), before);
-    restoreBackup(store, folder / "VZARN.dbf");
+    restoreBackup(store, folder / "VZARN.dbf", today);
     EXPECT_THAT(records(), ElementsAre(Student{.lname = "Lee", .l_update = today}));
 }
 

@@ -90,7 +90,8 @@ TEST_F(EndOfYear, KeepsTheOldYearInItsFileAndOpensTheNext) {
     EXPECT_EQ(values.aform, 2027);
     EXPECT_THAT(store.testadd.all(),
                 ElementsAre(LoggedImport{"EOY 2026", today, today, today, "2026"}));
-    EXPECT_THAT(listBackup(store, file), ElementsAre(testing::Field(&BackedUpStudent::grade, "3")));
+    EXPECT_THAT(listBackup(store, file, today),
+                ElementsAre(testing::Field(&BackedUpStudent::grade, "3")));
 }
 
 TEST_F(EndOfYear, ASecondRunInOneSchoolYearTakesASecondAnswer) {
