@@ -229,4 +229,28 @@ Reading<Date> readDate(std::string_view cell) {
     return date->empty() ? Reading<Date>{} : Reading<Date>::of(*date);
 }
 
+std::optional<Date> dayFirstDate(std::string_view cell) {
+    const std::string_view text = bareCell(cell);
+    constexpr std::string_view digits = "0123456789";
+    const std::size_t dayEnd = text.find_first_not_of(digits);
+    if (dayEnd == 0 || dayEnd > 2 || dayEnd == none) {
+        return std::nullopt;
+    }
+    const char separator = text[dayEnd];
+    const std::size_t monthEnd = text.find_first_not_of(digits, dayEnd + 1);
+    const std::size_t monthDigits = monthEnd - dayEnd - 1;
+    if ((separator != '/' && separator != '-' && separator != '.') || monthEnd == none ||
+        monthDigits == 0 || monthDigits > 2 || text[monthEnd] != separator) {
+        return std::nullopt;
+    }
+    constexpr int highestMonth = 12;
+    if (std::stoi(std::string(text.substr(0, dayEnd))) <= highestMonth) {
+        return std::nullopt;
+    }
+    const std::string monthFirst = std::string(text.substr(dayEnd + 1, monthDigits)) + "/" +
+                                   std::string(text.substr(0, dayEnd)) + "/" +
+                                   std::string(text.substr(monthEnd + 1));
+    return readDate(monthFirst).value;
+}
+
 } // namespace zarn

@@ -114,4 +114,10 @@ inline constexpr std::string_view notAYear = "Not a year";
 Reading<Date> readDate(std::string_view cell);
 inline constexpr std::string_view notADate = "Not a date";
 
+/// The day that a cell names where it can be read only day first: 20/10/2025, 20-10-25 and
+/// 20.10.2025 are 20 October 2025, since no month is 20. None for any other cell. A column that
+/// holds such a cell was saved day first, and so was every date in it: 05/10/2025 there is
+/// 5 October, which readDate reads as 10 May.
+std::optional<Date> dayFirstDate(std::string_view cell);
+
 } // namespace zarn

@@ -194,5 +194,22 @@ TEST(Readers, TakeADateInTheFormsThatSpreadsheetsSave) {
     }
 }
 
+// A cell that reads only day first tells how its column was saved; one that reads either way, or
+// is no date either way, tells nothing.
+TEST(DayFirstDate, IsTheDayOfACellWhoseFirstNumberIsNoMonth) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"20/10/2025", "10/20/2025"}, {" 30/11/17 ", "11/30/2017"},
+        {"20-10-2025", "10/20/2025"}, {"20.10.2025", "10/20/2025"},
+        {"13/1/2025", "01/13/2025"},  {"20/10/2025 10:30", "10/20/2025"},
+        {"05/10/2025", ""},           {"10/20/2025", ""},
+        {"31/02/2025", ""},           {"20/13/2025", ""},
+        {"2025-10-20", ""},           {"20-Oct-25", ""},
+        {"20/10-2025", ""},           {"", ""},
+    };
+    for (const auto& [cell, day] : cases) {
+        EXPECT_EQ(dayFirstDate(cell).value_or(Date()).text(), day) << cell;
+    }
+}
+
 } // namespace
 } // namespace zarn
