@@ -81,7 +81,8 @@ void importRoster(Context& context, Separator form, const FileItems& items) {
     }
     const std::vector<School> schools = context.store.school.all();
     const Roster roster = pleaseWait(context, [&] {
-        return loadRoster(*file, form, dateOfData, {schools, context.values.disnum}, items);
+        return loadRoster(*file, form, dateOfData, context.values.today,
+                          {schools, context.values.disnum}, items);
     });
     if (!isApproved(context, roster)) {
         return;

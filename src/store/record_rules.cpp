@@ -64,4 +64,8 @@ std::string lateDateReason(const LateDate& late, Date today) {
            ".";
 }
 
+std::string schoolNotOnListReason(std::string_view what, std::string_view number) {
+    return std::string(what) + " " + std::string(number) + " is not on the school list (4 4)";
+}
+
 } // namespace zarn

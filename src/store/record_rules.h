@@ -4,8 +4,9 @@
 // stand here once.
 //
 // - One PowerSchool ID, and one State ID other than 0, belong to one student: an import by that ID
-//   reaches every student who holds it. A student marked deleted keeps his IDs until End of Year
-//   removes him, since Recover Deleted Students can bring him back, so he counts.
+//   reaches every student who holds it. A student
+//   marked deleted keeps his IDs until End of Year removes him, since Recover Deleted Students can
+//   bring him back, so he counts.
 // - A birth date, a referral, screening or eligibility date, and a result's date can't lie after
 //   today.
 // - A student's school code is one of the school list, or Left District's (`readSchoolCode`).
@@ -44,5 +45,9 @@ std::optional<LateDate> dateAfter(const Student& student, Date today);
 
 /// "Birthdate 01/01/2030 is after today, 01/03/2027."
 std::string lateDateReason(const LateDate& late, Date today);
+
+/// Why a school number can't be stored: "School 101 is not on the school list (4 4)". `what` is
+/// the school's name in the file, "School" or "Next school".
+std::string schoolNotOnListReason(std::string_view what, std::string_view number);
 
 } // namespace zarn

@@ -32,10 +32,37 @@ std::string line(const std::string& psid, const std::string& stateid, const std:
     return join({"0", school, psid, stateid, lname}, "\t") + std::string(14, '\t') + suffix + "\n";
 }
 
+// The places, from 0, of the tab form's columns that the damaged rosters change.
+constexpr std::size_t schoolColumn = 1;
+constexpr std::size_t dobColumn = 10;
+
+/// A tab roster whose column at `place` has its cells of the students' lines, in the file's order,
+/// changed by `change`, as a spreadsheet leaves it after a slip.
+std::string withColumn(const std::string& roster, std::size_t place,
+                       const std::function<void(Row& cells)>& change) {
+    std::vector<Row> lines;
+    for (const std::string& text : split(roster, '\n')) {
+        if (!text.empty()) {
+            lines.push_back(split(text, '\t'));
+        }
+    }
+    Row column;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        column.push_back(lines[i].at(place));
+    }
+    change(column);
+    std::string changed = join(lines[0], "\t") + "\n";
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        lines[i][place] = column[i - 1];
+        changed += join(lines[i], "\t") + "\n";
+    }
+    return changed;
+}
+
 class RosterImport : public ScreenTest {
 protected:
     Roster load(const std::string& text, Separator form = Separator::Tab) {
-        return loadRoster(folder.write("r.txt", text), form, today,
+        return loadRoster(folder.write("r.txt", text), form, today, today,
                           {store.school.all(), values.disnum});
     }
 
@@ -250,10 +277,17 @@ TEST_F(RosterImport, EachCellIsReadByItsKindAndWhatCannotBeReadIsNotStored) {
          ids + "Lee|5|12-34-010|01/02/2015|555-0101|Tea|old@example.org|Y|03/15/2026 |"},
         {"a grade that is none", fullLine({{grade, "Ungraded"}}), ids + kept + " |Not a grade"},
         {"a birth date that is none", fullLine({{dob, "5"}}), ids + kept + " |Not a date"},
-        {"a school that is not on the list", fullLine({{1, "030"}}),
+        {"a birth date after today, as two digits of a year below 70 read",
+         fullLine({{dob, "12/07/69"}}),
+         ids + kept + " |Birthdate 12/07/2069 is after today, 03/15/2026."},
+        {"a birth date after today", fullLine({{dob, "01/01/2030"}}),
+         ids + kept + " |Birthdate 01/01/2030 is after today, 03/15/2026."},
+        {"a school that is not on the list", fullLine({{1, "30"}}),
+         ids + kept + " |School 030 is not on the school list (4 4)"},
+        {"a school of another district", fullLine({{1, "56-78-010"}}),
          ids + kept + " |Not a school of the district"},
         {"a next school that is not on the list", fullLine({{17, "030"}}),
-         ids + kept + " |Not a school of the district"},
+         ids + kept + " |Next school 030 is not on the school list (4 4)"},
         {"a name where the suffix stands", fullLine({{18, "Mae Lee"}}),
          ids + kept + " |Not a suffix"},
         {"an address where the state stands", fullLine({{13, "1 Elm"}, {14, "Millbrook"}}),
@@ -543,6 +577,50 @@ TEST_F(RosterImport, AfterARowThatCouldNotBeReadNobodyIsMovedToLeftDistrict) {
         EXPECT_EQ(fetch(known).sch_code, "12-34-010");
     }
     EXPECT_THAT(roll(), testing::Contains("2 0 New T")) << "a row of its PowerSchool ID is read";
+}
+
+// A roster that the record's rules refuse whole is refused before its review, and changes nobody:
+// one whose schools, 101 to 104, are none of the school list's, and one whose birth dates were
+// saved day first, where each date that reads both ways would be stored the wrong way round.
+TEST_F(RosterImport, ARosterOfSchoolsOffTheListOrOfDatesDayFirstIsRefused) {
+    addTheExampleSchools();
+    const std::string roster = contentsOf(projectFile("examples/roster.txt"));
+    import(roster);
+    const std::vector<Student> before = everyone();
+    const auto renumbered = [](Row& schools) {
+        for (std::string& school : schools) {
+            school = std::map<std::string, std::string>{
+                {"010", "101"},
+                {"015", "102"},
+                {"020", "103"},
+                {"030",
+                 "104"}}.at(school);
+        }
+    };
+    const auto dayFirst = [](Row& dates) {
+        for (std::string& date : dates) {
+            const Row parts = split(date, '/');
+            date = parts.at(1) + "/" + parts.at(0) + "/" + parts.at(2);
+        }
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {withColumn(roster, schoolColumn, renumbered),
+         "r.txt has no row that can be read: line 2 holds \"103\" in column 2: School 103 is not "
+         "on the school list (4 4)."},
+        {withColumn(roster, dobColumn, dayFirst),
+         "r.txt has its dates day first: line 4 holds \"20/07/2018\" in column 11, and no month "
+         "is 20, so any date of the file may have its day and month swapped. Save the dates month "
+         "first, as 07/20/2018, and import the file again."},
+    };
+    for (const auto& [text, refusal] : cases) {
+        run(tabRoster, [&, &text = text, &refusal = refusal](User& user) {
+            user.press("Enter");
+            user.chooseFile(folder.write("r.txt", text));
+            EXPECT_EQ(user.line(), refusal + " Nothing was changed.");
+            EXPECT_TRUE(user.isDone()) << "neither the review nor the move is offered";
+        });
+        EXPECT_EQ(everyone(), before);
+    }
 }
 
 // As Cancel does on a test's date screen. The referral import asks for its date in the same way.
