@@ -51,6 +51,7 @@ const Work rosterImport("roster import with ReIndex", Limit::readAndWrite(2.5), 
     trial.measure([&] {
         Roster roster = loadRoster(file, Separator::Tab, trial.values.today, trial.values.today,
                                    {trial.store.school.all(), trial.values.disnum});
+        holdBackSharedIds(trial.store.gtdata, roster);
         inReviewOrder(roster);
         applyRoster(trial.store, trial.values, roster);
     });

@@ -180,6 +180,22 @@ public:
     /// Whether a row was read and not held back.
     bool readsARow() const { return rowsRead_ != 0; }
 
+    /// Holds back a row that was read, for a reason found once the file was loaded, such as the
+    /// record's rules: it gives none of its fields, and the review shows why.
+    void holdBack(std::size_t row, std::string_view reason) {
+        Kept& kept = rows_[row];
+        if (!kept.isHeldBack) {
+            --rowsRead_;
+        }
+        kept.isHeldBack = true;
+        kept.withheld = ~std::uint64_t{0};
+        rowsWithReasons_ += kept.reason.empty() ? 1 : 0;
+        if (kept.reason.find(reason) == std::string::npos) {
+            kept.reason.append(kept.reason.empty() ? "" : "; ").append(reason);
+        }
+        longestReason_ = std::max(longestReason_, kept.reason.size());
+    }
+
     /// A file whose rows were each held back, or not read at all, stores nothing: refuses it,
     /// naming the first cell that held its row back, and why. A file without such a row is left
     /// to the readers of its IDs, which refuse it where it holds none.

@@ -64,6 +64,11 @@ std::string lateDateReason(const LateDate& late, Date today) {
            ".";
 }
 
+std::string idGivenTwiceReason(Key key, std::int64_t id, const Student& holder, std::size_t line) {
+    return std::string(idName(key)) + " " + std::to_string(id) + " goes to " + nameOf(holder) +
+           " on line " + std::to_string(line);
+}
+
 std::string schoolNotOnListReason(std::string_view what, std::string_view number) {
     return std::string(what) + " " + std::string(number) + " is not on the school list (4 4)";
 }

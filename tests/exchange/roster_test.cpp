@@ -34,6 +34,8 @@ std::string line(const std::string& psid, const std::string& stateid, const std:
 
 // The places, from 0, of the tab form's columns that the damaged rosters change.
 constexpr std::size_t schoolColumn = 1;
+constexpr std::size_t psidColumn = 2;
+constexpr std::size_t stateidColumn = 3;
 constexpr std::size_t dobColumn = 10;
 
 /// A tab roster whose column at `place` has its cells of the students' lines, in the file's order,
@@ -623,6 +625,127 @@ TEST_F(RosterImport, ARosterOfSchoolsOffTheListOrOfDatesDayFirstIsRefused) {
     }
 }
 
+// No row may give two students one ID: one that another student holds, nor one that an earlier row
+// gives another. Such a row changes nobody, whether or not the review has held it back: the whole
+// example roster with its State ID column sorted alone, two State IDs swapped, or an ID typed as
+// another student's. A row that gives a student an ID that nobody holds is still taken.
+TEST_F(RosterImport, ARowThatWouldGiveTwoStudentsOneIdIsHeldBack) {
+    addTheExampleSchools();
+    const std::string roster = contentsOf(projectFile("examples/roster.txt"));
+    import(roster);
+    // Of the scratch mark of the passes: a student whom only a row held back finds by his
+    // PowerSchool ID keeps it set.
+    const auto records = [this] {
+        std::vector<Student> students = everyone();
+        for (Student& student : students) {
+            student.check1 = false;
+        }
+        return students;
+    };
+    const std::vector<Student> before = records();
+    const std::string gavinAndKeira = "State ID 7005766163 is Keira S Abbott's and PowerSchool ID "
+                                      "100212 is Gavin J Abbott's";
+    const auto swapFirstTwo = [](Row& cells) { std::swap(cells[0], cells[1]); };
+    const auto copyFirstToSixth = [](Row& cells) { cells[5] = cells[0]; };
+    const struct {
+        std::string name;
+        std::size_t column;
+        std::function<void(Row&)> change;
+        std::size_t heldBack;
+        std::string firstReason;
+    } cases[] = {
+        {"the State ID column sorted alone", stateidColumn,
+         [](Row& ids) { std::ranges::sort(ids); }, 298,
+         "State ID 7000049246 is Xavier D Huynh's and PowerSchool ID 100212 is Gavin J "
+         "Abbott's"},
+        {"two State IDs swapped", stateidColumn, swapFirstTwo, 2, gavinAndKeira},
+        {"a State ID typed as another student's", stateidColumn, copyFirstToSixth, 1,
+         "State ID 7001859211 is Gavin J Abbott's and PowerSchool ID 100191 is Bianca A "
+         "Acosta's"},
+        {"a PowerSchool ID typed as another student's", psidColumn, copyFirstToSixth, 1,
+         "State ID 7002945190 is Bianca A Acosta's and PowerSchool ID 100212 is Gavin J "
+         "Abbott's"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string damaged = withColumn(roster, each.column, each.change);
+        Roster reviewed = load(damaged);
+        holdBackSharedIds(store.gtdata, reviewed);
+        Row reasons;
+        for (std::size_t i = 0; i < reviewed.rows.size(); ++i) {
+            if (const LoadedRow<RosterRow> row = reviewed.rows.loaded(i); row.isHeldBack) {
+                reasons.push_back(row.reason);
+            }
+        }
+        EXPECT_EQ(reasons.size(), each.heldBack);
+        EXPECT_EQ(reasons.empty() ? "" : reasons[0], each.firstReason);
+        applyRoster(store, values, load(damaged));
+        EXPECT_EQ(records(), before);
+    }
+
+    // Gavin is found by his PowerSchool ID, Keira by her State ID.
+    const RecordId gavin = *store.gtdata.find(Key::PowerSchoolId, 100212);
+    const RecordId keira = *store.gtdata.find(Key::PowerSchoolId, 100164);
+    import(withColumn(withColumn(roster, stateidColumn, [](Row& ids) { ids[0] = "7999999999";
+}),
+                      psidColumn, [](Row& ids) {
+    ids[1] = "199999"; }));
+EXPECT_EQ(fetch(gavin).stateid, 7999999999);
+EXPECT_EQ(fetch(keira).psid, 199999);
+} // namespace
+
+// A deleted student keeps his IDs, since he can be recovered; and a file can't give one ID to two
+// students itself.
+TEST_F(RosterImport, NoRowTakesADeletedStudentsIdOrOneThatAnEarlierRowGives) {
+    Student deleted{.psid = 5, .stateid = 55, .lname = "Gone", .fname = "Dee"};
+    deleted.deleted = true;
+    add(deleted);
+    add({.psid = 1, .lname = "Old"});
+    const Roster roster = load(line("5", "", "New") + line("1", "55", "Old") +
+                               line("7", "77", "A") + line("8", "77", "B") + line("2", "", "C"));
+    Roster reviewed = roster;
+    holdBackSharedIds(store.gtdata, reviewed);
+    Row reasons;
+    for (std::size_t i = 0; i < reviewed.rows.size(); ++i) {
+        reasons.push_back(reviewed.rows.loaded(i).reason);
+    }
+    EXPECT_THAT(reasons,
+                ElementsAre("PowerSchool ID 5 is Dee Gone's, who is deleted and can be "
+                            "recovered",
+                            "State ID 55 is Dee Gone's, who is deleted and can be recovered", "",
+                            "State ID 77 goes to A on line 3", ""));
+    applyRoster(store, values, roster);
+    EXPECT_THAT(roll(), ElementsAre("5 55 Gone F", "1 0 Old T", "2 0 C F", "7 77 A F"));
+}
+
+// The review shows why a row is held back before it asks, and the move that follows takes nobody
+// whom the row names.
+TEST_F(RosterImport, TheReviewNamesTheStudentWhoHoldsTheId) {
+    addTheExampleSchools();
+    const std::string roster = contentsOf(projectFile("examples/roster.txt"));
+    import(roster);
+    const std::vector<Student> before = everyone();
+    run(tabRoster, [&](User& user) {
+        user.press("Enter");
+        user.chooseFile(folder.write("r.txt", withColumn(roster, stateidColumn, [](Row& ids) {
+                                         std::swap(ids[0], ids[1]);
+                                     })));
+        ASSERT_EQ(user.gridHeadings().back(), "Reason");
+        Row reasons;
+        for (const Row& row : user.gridRows()) {
+            if (!row.back().empty()) {
+                reasons.push_back(row[3] + ": " + row.back());
+            }
+        }
+        EXPECT_THAT(reasons, ElementsAre("Gavin: State ID 7005766163 is Keira S Abbott's and "
+                                         "PowerSchool ID 100212 is Gavin J Abbott's",
+                                         "Keira: State ID 7001859211 is Gavin J Abbott's and "
+                                         "PowerSchool ID 100164 is Keira S Abbott's"));
+        user.press("Esc T Enter Enter Enter");
+    });
+    EXPECT_EQ(everyone(), before);
+}
+
 // As Cancel does on a test's date screen. The referral import asks for its date in the same way.
 TEST_F(RosterImport, LeavingTheDateOfDataEndsTheImportBeforeTheFileIsChosen) {
     const std::vector<std::function<void(User&)>> ways{[](User& user) { user.press("Esc"); },
@@ -707,5 +830,5 @@ TEST_F(RosterImport, AFailedMoveLeavesTheImportStandingAndSaysSo) {
     EXPECT_THAT(roll(), ElementsAre("9 0 Gone T", "1 0 New F"));
 }
 
-} // namespace
+} // namespace zarn
 } // namespace zarn
