@@ -78,6 +78,11 @@ bool holdsANumberForAName(const RosterRow& row) {
 
 constexpr std::string_view notAName = "Not a name";
 
+std::size_t positionOfLastName(const Fields<RosterRow>& columns) {
+    const auto found = std::ranges::find(columns, "lname", &Column::name);
+    return static_cast<std::size_t>(found - columns.begin()) + 1;
+}
+
 // A school number that is not on the school list, in the words of the record's rule. A cell that
 // is no school number at all, as a column out of its place gives, keeps the reader's reason.
 std::string schoolWords(const Column& field, std::string_view cell, std::string_view reason,
@@ -97,11 +102,6 @@ std::optional<LateDate> lateBirthDate(const RosterRow& row, Date today) {
     Student student;
     student.dob = row.dob;
     return dateAfter(student, today);
-}
-
-std::size_t positionOfLastName(const Fields<RosterRow>& columns) {
-    const auto found = std::ranges::find(columns, "lname", &Column::name);
-    return static_cast<std::size_t>(found - columns.begin()) + 1;
 }
 
 } // namespace

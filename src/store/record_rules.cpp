@@ -20,6 +20,15 @@ std::string heldIdReason(Key key, std::int64_t id, const Student& holder) {
            (holder.deleted ? ", who is deleted and can be recovered" : "");
 }
 
+std::string idGivenTwiceReason(Key key, std::int64_t id, const Student& holder, std::size_t line) {
+    return std::string(idName(key)) + " " + std::to_string(id) + " goes to " + nameOf(holder) +
+           " on line " + std::to_string(line);
+}
+
+std::string schoolNotOnListReason(std::string_view what, std::string_view number) {
+    return std::string(what) + " " + std::string(number) + " is not on the school list (4 4)";
+}
+
 std::string objectionToHeldId(const StudentTable& students, RecordId self, Key key,
                               std::int64_t id) {
     for (const RecordId holder : students.holders(key, id)) {
@@ -62,15 +71,6 @@ std::optional<LateDate> dateAfter(const Student& s, Date today) {
 std::string lateDateReason(const LateDate& late, Date today) {
     return std::string(late.field) + " " + late.date.text() + " is after today, " + today.text() +
            ".";
-}
-
-std::string idGivenTwiceReason(Key key, std::int64_t id, const Student& holder, std::size_t line) {
-    return std::string(idName(key)) + " " + std::to_string(id) + " goes to " + nameOf(holder) +
-           " on line " + std::to_string(line);
-}
-
-std::string schoolNotOnListReason(std::string_view what, std::string_view number) {
-    return std::string(what) + " " + std::string(number) + " is not on the school list (4 4)";
 }
 
 } // namespace zarn

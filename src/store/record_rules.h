@@ -4,7 +4,7 @@
 // stand here once.
 //
 // - One PowerSchool ID, and one State ID other than 0, belong to one student: an import by that ID
-//   reaches every student who holds it. A file can't give one to two students either. A student
+//   reaches every student who holds it. A student
 //   marked deleted keeps his IDs until End of Year removes him, since Recover Deleted Students can
 //   bring him back, so he counts.
 // - A birth date, a referral, screening or eligibility date, and a result's date can't lie after
@@ -33,6 +33,14 @@ std::string objectionToHeldId(const StudentTable& students, RecordId self, Key k
 /// The same, naming `holder`, who holds the ID.
 std::string heldIdReason(Key key, std::int64_t id, const Student& holder);
 
+/// Why a file can't give `id` by `key` to a student, where an earlier line of it gives it to
+/// another, `holder`: "State ID 7005766163 goes to Keira Abbott on line 3".
+std::string idGivenTwiceReason(Key key, std::int64_t id, const Student& holder, std::size_t line);
+
+/// Why a school number can't be stored: "School 101 is not on the school list (4 4)". `what` is
+/// the school's name in the file, "School" or "Next school".
+std::string schoolNotOnListReason(std::string_view what, std::string_view number);
+
 /// A date of the record that can't have happened yet, with the field's name as screens show it.
 struct LateDate {
     std::string_view field; ///< "Birthdate", "Referral date", "Aptitude date" ...
@@ -45,13 +53,5 @@ std::optional<LateDate> dateAfter(const Student& student, Date today);
 
 /// "Birthdate 01/01/2030 is after today, 01/03/2027."
 std::string lateDateReason(const LateDate& late, Date today);
-
-/// Why a file can't give `id` by `key` to a student, where an earlier line of it gives it to
-/// another, `holder`: "State ID 7005766163 goes to Keira Abbott on line 3".
-std::string idGivenTwiceReason(Key key, std::int64_t id, const Student& holder, std::size_t line);
-
-/// Why a school number can't be stored: "School 101 is not on the school list (4 4)". `what` is
-/// the school's name in the file, "School" or "Next school".
-std::string schoolNotOnListReason(std::string_view what, std::string_view number);
 
 } // namespace zarn
