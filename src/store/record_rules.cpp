@@ -21,8 +21,7 @@ std::string heldIdReason(Key key, std::int64_t id, const Student& holder) {
 }
 
 std::string idGivenTwiceReason(Key key, std::int64_t id, const Student& holder, std::size_t line) {
-    return std::string(idName(key)) + " " + std::to_string(id) + " goes to " + nameOf(holder) +
-           " on line " + std::to_string(line);
+    return heldIdReason(key, id, holder) + " (line " + std::to_string(line) + ")";
 }
 
 std::string schoolNotOnListReason(std::string_view what, std::string_view number) {

@@ -34,7 +34,7 @@ std::string objectionToHeldId(const StudentTable& students, RecordId self, Key k
 std::string heldIdReason(Key key, std::int64_t id, const Student& holder);
 
 /// Why a file can't give `id` by `key` to a student, where an earlier line of it gives it to
-/// another, `holder`: "State ID 7005766163 goes to Keira Abbott on line 3".
+/// another, `holder`: "State ID 7005766163 is Keira Abbott's (line 3)".
 std::string idGivenTwiceReason(Key key, std::int64_t id, const Student& holder, std::size_t line);
 
 /// Why a school number can't be stored: "School 101 is not on the school list (4 4)". `what` is

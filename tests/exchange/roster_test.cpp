@@ -547,7 +547,7 @@ TEST_F(RosterImport, NoRowTakesADeletedStudentsIdOrOneThatAnEarlierRowGives) {
                 ElementsAre("PowerSchool ID 5 is Dee Gone's, who is deleted and can be "
                             "recovered",
                             "State ID 55 is Dee Gone's, who is deleted and can be recovered", "",
-                            "State ID 77 goes to A on line 3", ""));
+                            "State ID 77 is A's (line 3)", ""));
     applyRoster(store, values, roster);
     EXPECT_THAT(roll(), ElementsAre("5 55 Gone F", "1 0 Old T", "2 0 C F", "7 77 A F"));
 }
