@@ -49,8 +49,9 @@ Path writeRoster(const Trial& trial) {
 const Work rosterImport("roster import with ReIndex", Limit::readAndWrite(2.5), [](Trial& trial) {
     const Path file = writeRoster(trial);
     trial.measure([&] {
-        const Roster roster = loadRoster(file, Separator::Tab, trial.values.today,
-                                         {trial.store.school.all(), trial.values.disnum});
+        Roster roster = loadRoster(file, Separator::Tab, trial.values.today, trial.values.today,
+                                   {trial.store.school.all(), trial.values.disnum});
+        holdBackSharedIds(trial.store.gtdata, roster);
         inReviewOrder(roster);
         applyRoster(trial.store, trial.values, roster);
     });

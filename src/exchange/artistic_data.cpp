@@ -73,6 +73,16 @@ std::vector<StudentFields> groupsIn(const TableFileReader& table) {
     return groups;
 }
 
+// The area's dates as the record's rules judge them; every area holds alike.
+std::optional<LateDate> lateDate(const ArtisticRow& row, Date today) {
+    Student student;
+    ArtisticArea& area = student.arts[Music];
+    area.referred = row.artref;
+    area.screened = row.artscrn;
+    area.eligible = row.artelig;
+    return dateAfter(student, today);
+}
+
 StudentFields datedFields(const std::vector<StudentFields>& groups, const Student& row) {
     StudentFields dated;
     for (const StudentFields& group : groups) {
@@ -107,13 +117,13 @@ Fields<ArtisticRow> ArtisticRow::fields() {
     return add.fields;
 }
 
-LoadedRows<ArtisticRow> loadArtisticFile(const Path& file, const FileItems& items) {
+LoadedRows<ArtisticRow> loadArtisticFile(const Path& file, Date today, const FileItems& items) {
     const Fields<ArtisticRow> columns = ArtisticRow::fields();
     LoadedRows rows(columns);
     const Student s;
     const IdColumn id{1, "student ID", static_cast<std::size_t>(fieldOf(s, &s.psid).width)};
     readDistrictFile<ArtisticRow>(
-        file, Separator::Tab, {id}, columns, {}, rows,
+        file, Separator::Tab, {id}, columns, {.today = today, .lateDate = lateDate}, rows,
         [&](LoadedRow<ArtisticRow>& loaded) {
             ArtisticRow& row = loaded.record;
             if (beginsWithBlanks(row.sln, 5) || row.sln.beginsWith("LastName")) {

@@ -27,8 +27,9 @@ struct ArtisticRow {
 };
 
 /// The rows that have a last name, with their status spelled out: first those without a
-/// PowerSchool ID, then the others by that ID. A refusal of the file names `items`.
-LoadedRows<ArtisticRow> loadArtisticFile(const Path& file, const FileItems& items = {});
+/// PowerSchool ID, then the others by that ID. A row with a date after `today` is held back. A
+/// refusal of the file names `items`.
+LoadedRows<ArtisticRow> loadArtisticFile(const Path& file, Date today, const FileItems& items = {});
 
 /// Overwrites the area of each student that a row finds, blanks included, but for the cells that
 /// the row does not give; refills `notfnd` with the other rows, those held back with their reason,

@@ -32,7 +32,8 @@ void ArtsImportT(Context& context, const FileItems& items) {
     if (!file) {
         return;
     }
-    const LoadedRows rows = pleaseWait(context, [&] { return loadArtisticFile(*file, items); });
+    const LoadedRows rows =
+        pleaseWait(context, [&] { return loadArtisticFile(*file, context.values.today, items); });
     if (review(context, reviewGrid(reviewTitle, rows, reviewColumns()))) {
         pleaseWait(context, [&] { applyArtisticFile(context.store, Area, rows); });
         notfndart(context, {artNames[Area], "File: " + pathText(file->filename())});

@@ -56,10 +56,23 @@ std::string noRowThatReads(std::size_t line, std::string_view cell, std::size_t 
         return problem + ".";
     }
     std::string why(reason);
+    // A reason that is a sentence of its own, "School 101 is not on the school list (4 4)".
+    if (why.find(" is ") != std::string::npos) {
+        return problem + ": " + why + (why.ends_with('.') ? "" : ".");
+    }
     if (!why.empty()) {
         why.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(why.front())));
     }
     return problem + ", which is " + why + ".";
+}
+
+std::string datesDayFirst(const DayFirstCell& cell) {
+    return "has its dates day first: line " + std::to_string(cell.line) + " holds \"" + cell.cell +
+           "\" in column " + std::to_string(cell.position) + ", and no month is " +
+           std::to_string(cell.monthFirst.day()) +
+           ", so any date of the file may have its day and month swapped. Save the dates month "
+           "first, as " +
+           cell.monthFirst.text() + ", and import the file again.";
 }
 
 std::string fileTitledBy(const DelimitedLine& titles, std::string_view taskResultsItem) {

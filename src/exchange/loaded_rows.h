@@ -10,6 +10,7 @@
 #include "formats/input_file.h"
 #include "formats/text_reader.h"
 #include "records/field_reading.h"
+#include "store/record_rules.h"
 #include "ui/grid.h"
 
 #include <algorithm>
@@ -33,6 +34,13 @@ struct RowGround {
     /// The test that a row names before its achievement scores, on whose scale they are read.
     /// Needed where the file holds achievement scores.
     std::string (*testOf)(const Record& row) = nullptr;
+    /// Where both are given, the first date of a row that the record can't hold, since it lies
+    /// after `today` (`dateAfter`): it holds the row back.
+    Date today;
+    std::optional<LateDate> (*lateDate)(const Record& row, Date today) = nullptr;
+    /// Where given, a reader's refusal of a cell in the file's own words, where it has them.
+    std::string (*worded)(const Column& field, std::string_view cell, std::string_view reason,
+                          const ReadingGround& ground) = nullptr;
 };
 
 /// Whether the cell holds a 0 and nothing else, blanks and quotes aside.
@@ -107,6 +115,24 @@ struct LoadedRow {
     /// Whether the row holds a value to be stored of the field at `place` among `fields`.
     bool givesAt(std::size_t place) const { return (withheld >> place & 1) == 0; }
 
+    void addReason(std::string_view why) {
+        if (reason.find(why) == std::string::npos) {
+            reason.append(reason.empty() ? "" : "; ").append(why);
+        }
+    }
+
+    /// Holds the row back for the cell at `place`, from 0, unless a cell already has: it then
+    /// withholds all of its fields.
+    void holdBack(std::size_t place, std::string_view cell, std::string_view why) {
+        withheld = ~std::uint64_t{0};
+        if (!isHeldBack) {
+            isHeldBack = true;
+            refusedCell = bareCell(cell);
+            refusedAt = place + 1;
+            refusedWhy = why;
+        }
+    }
+
     /// Whether the row holds a value to be stored of `member` of `record`.
     template <FieldMember Member>
     bool gives(const Member& member) const {
@@ -153,6 +179,22 @@ public:
 
     /// Whether a row was read and not held back.
     bool readsARow() const { return rowsRead_ != 0; }
+
+    /// Holds back a row that was read, for a reason found once the file was loaded, such as the
+    /// record's rules: it gives none of its fields, and the review shows why.
+    void holdBack(std::size_t row, std::string_view reason) {
+        Kept& kept = rows_[row];
+        if (!kept.isHeldBack) {
+            --rowsRead_;
+        }
+        kept.isHeldBack = true;
+        kept.withheld = ~std::uint64_t{0};
+        rowsWithReasons_ += kept.reason.empty() ? 1 : 0;
+        if (kept.reason.find(reason) == std::string::npos) {
+            kept.reason.append(kept.reason.empty() ? "" : "; ").append(reason);
+        }
+        longestReason_ = std::max(longestReason_, kept.reason.size());
+    }
 
     /// A file whose rows were each held back, or not read at all, stores nothing: refuses it,
     /// naming the first cell that held its row back, and why. A file without such a row is left
@@ -270,25 +312,12 @@ LoadedRow<Record> rowOf(const DelimitedLine& line, const Fields<Record>& columns
                         const RowGround<Record>& ground, const std::vector<IdColumn>& ids,
                         const IdCells& idCells, bool isUnread) {
     LoadedRow<Record> row{.line = line.number, .fields = &columns};
-    const auto addReason = [&row](std::string_view reason) {
-        if (row.reason.find(reason) == std::string::npos) {
-            row.reason.append(row.reason.empty() ? "" : "; ").append(reason);
-        }
-    };
-    const auto holdBack = [&row](std::size_t place, std::string_view cell, std::string_view why) {
-        if (!row.isHeldBack) {
-            row.isHeldBack = true;
-            row.refusedCell = bareCell(cell);
-            row.refusedAt = place + 1;
-            row.refusedWhy = why;
-        }
-    };
     if (const std::size_t held = cellsHeld(line); held > columns.size() && !isUnread) {
         const std::size_t beyond = firstCellBeyond(line, columns.size());
         const std::string why = cellsBeyondLayout(held, columns.size());
-        holdBack(beyond, line.cells[beyond], why);
+        row.holdBack(beyond, line.cells[beyond], why);
         row.layoutColumns = columns.size();
-        addReason(why);
+        row.addReason(why);
     }
     for (std::size_t place = 0; place < columns.size(); ++place) {
         const std::uint64_t bit = std::uint64_t{1} << place;
@@ -303,31 +332,81 @@ LoadedRow<Record> rowOf(const DelimitedLine& line, const Fields<Record>& columns
                 columns[place].set(row.record, bareCell(line.cells[place]));
             }
             if (!isUnread) {
-                addReason(notAnId);
+                row.addReason(notAnId);
             }
             continue;
         }
-        if (const std::string_view reason =
+        if (const std::string_view refusal =
                 readCell(line.cells[place], columns[place], row.record, ground);
-            !reason.empty()) {
+            !refusal.empty()) {
+            const std::string reason =
+                ground.worded
+                    ? ground.worded(columns[place], line.cells[place], refusal, ground.ground)
+                    : std::string(refusal);
             row.withheld |= bit;
             if (id == ids.end()) {
-                holdBack(place, line.cells[place], reason);
+                row.holdBack(place, line.cells[place], reason);
             }
-            addReason(reason);
+            row.addReason(reason);
         }
-    }
-    if (row.isHeldBack) {
-        row.withheld = ~std::uint64_t{0};
     }
     return row;
 }
+
+/// Holds the row back where a date of it lies after the ground's today, which the record can't
+/// hold, naming the date's cell.
+template <class Record>
+void holdBackALateDate(LoadedRow<Record>& row, const DelimitedLine& line,
+                       const Fields<Record>& columns, const RowGround<Record>& ground) {
+    if (!ground.lateDate || ground.today.empty()) {
+        return;
+    }
+    const std::optional<LateDate> late = ground.lateDate(row.record, ground.today);
+    if (!late) {
+        return;
+    }
+    std::size_t place = 0;
+    while (place + 1 < columns.size() && !(columns[place].type == FieldType::Date &&
+                                           columns[place].get(row.record) == Value(late->date))) {
+        ++place;
+    }
+    const std::string why = lateDateReason(*late, ground.today);
+    row.holdBack(place, line.cell(place + 1), why);
+    row.addReason(why);
+}
+
+/// The first cell of a file's date column that reads only day first, as 20/10/2025 does.
+struct DayFirstCell {
+    std::size_t line = 0;
+    std::size_t position = 0; ///< of its column, from 1
+    std::string cell;
+    Date monthFirst; ///< what it reads as
+};
+
+/// Looks for such a cell among the line's cells of `columns`, where none was found yet.
+template <class Record>
+void findADayFirstCell(std::optional<DayFirstCell>& found, const DelimitedLine& line,
+                       const Fields<Record>& columns) {
+    for (std::size_t place = 0; !found && place < std::min(columns.size(), line.cells.size());
+         ++place) {
+        if (columns[place].kind.holds == Holds::Date) {
+            if (const std::optional<Date> date = dayFirstDate(line.cells[place])) {
+                found = {line.number, place + 1, std::string(bareCell(line.cells[place])), *date};
+            }
+        }
+    }
+}
+
+/// The problem of a file whose date column was saved day first, told by its first such cell.
+std::string datesDayFirst(const DayFirstCell& cell);
 
 /// Reads a district file whose columns stand in their places, read against `ground`, and hands
 /// `visit` each row that is read. A line of headings is passed over. Each ID cell is judged on its
 /// own: a row whose ID cells hold no ID is kept apart in `rows`, with its reason; a file without a
 /// row that holds one is refused, naming the item that reads it where its titles tell, or where it
-/// is of the other form. So is a file whose rows that `visit` adds to `rows` are each held back.
+/// is of the other form. So is a file whose rows that `visit` adds to `rows` are each held back,
+/// and one with a date that reads only day first, whose every date may stand the wrong way round.
+/// A row with a date after the ground's today is held back.
 template <class Record>
 void readDistrictFile(const Path& file, Separator separator, const std::vector<IdColumn>& ids,
                       const Fields<Record>& columns, const RowGround<Record>& ground,
@@ -336,6 +415,7 @@ void readDistrictFile(const Path& file, Separator separator, const std::vector<I
                       const FileItems& items = {}) {
     IdCells idCells(file, separator, ids, IdCells::Rule::EachCell);
     std::string whatItIs;
+    std::optional<DayFirstCell> dayFirst;
     const auto read = [&](const DelimitedLine& line) {
         switch (idCells.kindOf(line)) {
         case IdCells::Kind::Heading:
@@ -344,17 +424,23 @@ void readDistrictFile(const Path& file, Separator separator, const std::vector<I
             }
             return;
         case IdCells::Kind::Read: {
+            findADayFirstCell(dayFirst, line, columns);
             LoadedRow<Record> row = rowOf(line, columns, ground, ids, idCells, false);
+            holdBackALateDate(row, line, columns, ground);
             visit(row);
             return;
         }
         case IdCells::Kind::Unread:
+            findADayFirstCell(dayFirst, line, columns);
             rows.addUnread(rowOf(line, columns, ground, ids, idCells, true), notAnId);
             return;
         }
     };
     readDelimited(file, separator, read, OtherForm::Refused, items.otherForm);
     idCells.requireAnId(whatItIs);
+    if (dayFirst) {
+        throw fileFailure(file, datesDayFirst(*dayFirst));
+    }
     rows.requireARowThatReads(file, separator);
 }
 

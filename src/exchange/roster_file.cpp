@@ -105,6 +105,27 @@ std::size_t positionOfLastName(const Fields<RosterRow>& columns) {
     return static_cast<std::size_t>(found - columns.begin()) + 1;
 }
 
+// A school number that is not on the school list, in the words of the record's rule. A cell that
+// is no school number at all, as a column out of its place gives, keeps the reader's reason.
+std::string schoolWords(const Column& field, std::string_view cell, std::string_view reason,
+                        const ReadingGround& ground) {
+    if (field.kind.holds != Holds::SchoolNumber || reason != notASchool) {
+        return std::string(reason);
+    }
+    const Reading<std::string> number = readValue(field, cell, {.district = ground.district});
+    if (!number.value) {
+        return std::string(reason);
+    }
+    return schoolNotOnListReason(field.name == "nschcode" ? "Next school" : "School",
+                                 *number.value);
+}
+
+std::optional<LateDate> lateBirthDate(const RosterRow& row, Date today) {
+    Student student;
+    student.dob = row.dob;
+    return dateAfter(student, today);
+}
+
 } // namespace
 
 // Each column that fills a student's field is read as that field is, and the others by what they
@@ -142,14 +163,16 @@ Fields<RosterRow> RosterRow::fields() {
     return add.fields;
 }
 
-Roster loadRoster(const Path& file, Separator form, Date dateOfData, const ReadingGround& ground,
-                  const FileItems& items) {
+Roster loadRoster(const Path& file, Separator form, Date dateOfData, Date today,
+                  const ReadingGround& ground, const FileItems& items) {
     const Fields<RosterRow> columns = fileColumns(form);
     Fields<RosterRow> kept = columns;
     kept.push_back(RosterRow::fields().back()); // l_update
     Roster roster{form, LoadedRows(kept)};
     std::optional<std::pair<std::size_t, std::string>> misplaced; ///< the first such line
-    readDistrictFile<RosterRow>(file, form, idColumns(columns), columns, {ground}, roster.rows,
+    const RowGround<RosterRow> rowGround{
+        .ground = ground, .today = today, .lateDate = lateBirthDate, .worded = schoolWords};
+    readDistrictFile<RosterRow>(file, form, idColumns(columns), columns, rowGround, roster.rows,
                                 [&](LoadedRow<RosterRow>& loaded) {
                                     RosterRow& row = loaded.record;
                                     if (!isWanted(row, form)) {

@@ -46,9 +46,10 @@ struct Roster {
 
 /// Reads and cleans a roster, its school numbers against the school list and the district of
 /// `ground`. Rows without any ID are dropped, a line of titles among them, and in the tab form also
-/// those who are not enrolled or have no last name. A refusal of the file names `items`: the other
+/// those who are not enrolled or have no last name. A row whose school is not on the list, or
+/// whose birth date is after `today`, is held back. A refusal of the file names `items`: the other
 /// form's item where the file is a roster of that form.
-Roster loadRoster(const Path& file, Separator form, Date dateOfData, const ReadingGround& ground,
-                  const FileItems& items = {});
+Roster loadRoster(const Path& file, Separator form, Date dateOfData, Date today,
+                  const ReadingGround& ground, const FileItems& items = {});
 
 } // namespace zarn

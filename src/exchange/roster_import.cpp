@@ -81,7 +81,10 @@ void importRoster(Context& context, Separator form, const FileItems& items) {
     }
     const std::vector<School> schools = context.store.school.all();
     const Roster roster = pleaseWait(context, [&] {
-        return loadRoster(*file, form, dateOfData, {schools, context.values.disnum}, items);
+        Roster loaded = loadRoster(*file, form, dateOfData, context.values.today,
+                                   {schools, context.values.disnum}, items);
+        holdBackSharedIds(context.store.gtdata, loaded);
+        return loaded;
     });
     if (!isApproved(context, roster)) {
         return;

@@ -2,15 +2,21 @@
 
 #include "records/field_reading.h"
 #include "status/reindex.h"
+#include "store/record_rules.h"
 
+#include <limits>
 #include <map>
+#include <unordered_map>
 
 namespace zarn {
 namespace {
 
 /// A student on record, and the rows that found it. One found by State ID takes no other rows.
 struct Match {
+    RecordId student = 0;
+    // As the rows so far leave them.
     PowerSchoolId psid;
+    StateId stateid;
     Key foundBy = Key::PowerSchoolId;
     std::vector<std::size_t> rows; ///< in the file's order
 };
@@ -19,6 +25,8 @@ struct Plan {
     std::map<RecordId, Match> students;
     std::map<std::int64_t, std::size_t> newcomers; ///< the first row of each new PowerSchool ID
     std::vector<bool> reached;                     ///< of each row: it found a student
+    /// Of each row: why it would break the record's rules, which holds it back.
+    std::vector<std::string> breaches;
 };
 
 /// The first student with each ID.
@@ -29,56 +37,182 @@ Match* find(const Finder& finder, std::int64_t id) {
     return id == 0 || found == finder.end() ? nullptr : found->second;
 }
 
-void matchByStateId(Plan& plan, const Store& store, const Roster& roster) {
-    const Student s;
-    Finder finder;
-    store.gtdata.forEach({.fields = fieldsOf(s, s.psid, s.stateid)}, [&](const Student& student) {
-        Match& match = plan.students[student.id] = {.psid = student.psid};
-        finder.emplace(student.stateid, &match);
-    });
-    plan.reached.assign(roster.rows.size(), false);
-    for (std::size_t i = 0; i < roster.rows.size(); ++i) {
-        const LoadedRow<RosterRow> row = roster.rows.loaded(i);
-        Match* match = find(finder, row.record.stateid);
-        if (match) {
+/// Whom a row gives an ID: a student on record, or the new student of a PowerSchool ID.
+struct Taker {
+    RecordId student = 0;
+    std::int64_t newcomer = 0;
+
+    bool operator==(const Taker&) const = default;
+};
+
+/// Works out whom each row reaches, and holds back a row that would give two students one ID: one
+/// that another student holds, deleted students included, as the rows before it leave the IDs. A
+/// row that changes no ID, or gives one that nobody holds, is taken.
+class Planner {
+public:
+    Planner(const StudentTable& students, const Roster& roster)
+        : students_(students), roster_(roster) {
+        plan_.reached.assign(roster.rows.size(), false);
+        plan_.breaches.assign(roster.rows.size(), {});
+    }
+
+    Plan plan() {
+        matchByStateId();
+        matchByPowerSchoolId();
+        return std::move(plan_);
+    }
+
+private:
+    static constexpr std::size_t onRecord = std::numeric_limits<std::size_t>::max();
+
+    /// Who holds an ID, and the row that gave it, or `onRecord`.
+    struct Holding {
+        Taker taker;
+        std::size_t row = onRecord;
+    };
+
+    using Holdings = std::unordered_multimap<std::int64_t, Holding>;
+
+    Holdings& holdings(Key key) { return key == Key::StateId ? stateids_ : psids_; }
+
+    bool isHeldBack(std::size_t i, const LoadedRow<RosterRow>& row) const {
+        return row.isHeldBack || !plan_.breaches[i].empty();
+    }
+
+    std::string objection(Key key, std::int64_t id, const Taker& taker) {
+        const auto [first, last] = holdings(key).equal_range(id);
+        for (auto holding = first; holding != last; ++holding) {
+            const Holding& other = holding->second;
+            if (other.taker == taker) {
+                continue;
+            }
+            if (other.row == onRecord) {
+                return heldIdReason(key, id, students_.fetch(other.taker.student));
+            }
+            const LoadedRow<RosterRow> row = roster_.rows.loaded(other.row);
+            Student named;
+            named.fname = row.record.fname.str();
+            named.lname = row.record.lname.str();
+            return idGivenTwiceReason(key, id, named, row.line);
+        }
+        return {};
+    }
+
+    // Gives `taker`, who holds `held`, the row's ID by `key`, unless another holds it.
+    bool give(Key key, std::int64_t id, std::int64_t held, const Taker& taker, std::size_t i) {
+        if (id == held) {
+            return true;
+        }
+        if (id != 0) {
+            if (std::string why = objection(key, id, taker); !why.empty()) {
+                plan_.breaches[i] = std::move(why);
+                return false;
+            }
+        }
+        Holdings& ids = holdings(key);
+        const auto [first, last] = ids.equal_range(held);
+        for (auto holding = first; held != 0 && holding != last; ++holding) {
+            if (holding->second.taker == taker) {
+                ids.erase(holding);
+                break;
+            }
+        }
+        if (id != 0) {
+            ids.emplace(id, Holding{taker, i});
+        }
+        return true;
+    }
+
+    void matchByStateId() {
+        const Student s;
+        Finder finder;
+        students_.forEach({.deleted = Deleted::Included, .fields = fieldsOf(s, s.psid, s.stateid)},
+                          [&](const Student& student) {
+                              for (const auto& [key, id] :
+                                   {std::pair{Key::PowerSchoolId, std::int64_t{student.psid}},
+                                    {Key::StateId, std::int64_t{student.stateid}}}) {
+                                  if (id != 0) {
+                                      holdings(key).emplace(id, Holding{{student.id}});
+                                  }
+                              }
+                              if (student.deleted) {
+                                  return;
+                              }
+                              Match& match =
+                                  plan_.students[student.id] = {.student = student.id,
+                                                                .psid = student.psid,
+                                                                .stateid = student.stateid};
+                              finder.emplace(student.stateid, &match);
+                          });
+        for (std::size_t i = 0; i < roster_.rows.size(); ++i) {
+            const LoadedRow<RosterRow> row = roster_.rows.loaded(i);
+            Match* match = find(finder, row.record.stateid);
+            if (!match) {
+                continue;
+            }
             match->foundBy = Key::StateId;
             match->rows.push_back(i);
-            plan.reached[i] = true;
+            plan_.reached[i] = true;
             // The student keeps the PowerSchool ID that the row does not give.
-            if (row.gives(row.record.psid)) {
+            if (isHeldBack(i, row) || !row.gives(row.record.psid)) {
+                continue;
+            }
+            if (give(Key::PowerSchoolId, row.record.psid, match->psid, {match->student}, i)) {
                 match->psid = row.record.psid;
+            } else {
+                // Either ID may be the wrong one: the reason names the holders of both.
+                plan_.breaches[i] = heldIdReason(Key::StateId, row.record.stateid,
+                                                 students_.fetch(match->student)) +
+                                    " and " + plan_.breaches[i];
             }
         }
     }
-}
 
-void matchByPowerSchoolId(Plan& plan, const Roster& roster) {
-    Finder finder;
-    for (auto& [id, match] : plan.students) {
-        finder.emplace(match.psid, &match);
-    }
-    for (std::size_t i = 0; i < roster.rows.size(); ++i) {
-        const LoadedRow<RosterRow> row = roster.rows.loaded(i);
-        const std::int64_t psid = row.record.psid;
-        if (psid == 0) {
-            continue;
+    void matchByPowerSchoolId() {
+        Finder finder;
+        for (auto& [id, match] : plan_.students) {
+            finder.emplace(match.psid, &match);
         }
-        if (Match* match = find(finder, psid); !match) {
-            // A row held back may hold another column's value as its ID, and gives no name.
-            if (!row.isHeldBack) {
-                plan.newcomers.emplace(psid, i);
+        for (std::size_t i = 0; i < roster_.rows.size(); ++i) {
+            const LoadedRow<RosterRow> row = roster_.rows.loaded(i);
+            const std::int64_t psid = row.record.psid;
+            if (psid == 0) {
+                continue;
             }
-        } else {
-            plan.reached[i] = true;
-            if (match->foundBy == Key::PowerSchoolId) {
-                match->rows.push_back(i);
+            const std::int64_t stateid =
+                row.gives(row.record.stateid) ? std::int64_t{row.record.stateid} : 0;
+            if (Match* match = find(finder, psid); !match) {
+                // A row held back may hold another column's value as its ID, and gives no name.
+                if (isHeldBack(i, row) || plan_.newcomers.contains(psid)) {
+                    continue;
+                }
+                const Taker newcomer{.newcomer = psid};
+                if (give(Key::PowerSchoolId, psid, 0, newcomer, i) &&
+                    give(Key::StateId, stateid, 0, newcomer, i)) {
+                    plan_.newcomers.emplace(psid, i);
+                }
+            } else {
+                plan_.reached[i] = true;
+                if (match->foundBy == Key::PowerSchoolId) {
+                    match->rows.push_back(i);
+                    if (!isHeldBack(i, row) && row.gives(row.record.stateid) &&
+                        give(Key::StateId, stateid, match->stateid, {match->student}, i)) {
+                        match->stateid = stateid;
+                    }
+                }
             }
         }
     }
-}
 
-// The lines of the rows that found no student, nor added one, because a cell of theirs could not
-// be read: the student whom such a row names may be on record by the ID that it could not give.
+    const StudentTable& students_;
+    const Roster& roster_;
+    Plan plan_;
+    Holdings psids_;
+    Holdings stateids_;
+};
+
+// The lines of the rows that found no student, nor added one, because they were held back: the
+// student whom such a row names may be on record by an ID that it could not give.
 std::vector<std::size_t> linesUnreached(const Plan& plan, const Roster& roster) {
     std::vector<std::size_t> lines;
     for (std::size_t i = 0; i < roster.rows.size(); ++i) {
@@ -86,7 +220,8 @@ std::vector<std::size_t> linesUnreached(const Plan& plan, const Roster& roster) 
             continue;
         }
         const LoadedRow<RosterRow> row = roster.rows.loaded(i);
-        if (!row.reason.empty() && !plan.newcomers.contains(row.record.psid)) {
+        const bool isHeldBack = !row.reason.empty() || !plan.breaches[i].empty();
+        if (isHeldBack && !plan.newcomers.contains(row.record.psid)) {
             lines.push_back(row.line);
         }
     }
@@ -190,13 +325,23 @@ void resumeServing(Student& student) {
     }
 }
 
-void update(Student& student, const Match& match, const Roster& roster,
+// A row that would break the record's rules is held back.
+LoadedRow<RosterRow> rowOf(const Plan& plan, const Roster& roster, std::size_t i) {
+    LoadedRow<RosterRow> row = roster.rows.loaded(i);
+    if (!plan.breaches[i].empty()) {
+        row.isHeldBack = true;
+        row.withheld = ~std::uint64_t{0};
+    }
+    return row;
+}
+
+void update(Student& student, const Match& match, const Plan& plan, const Roster& roster,
             const DistrictNumber& disnum) {
     student.check1 = match.foundBy != Key::StateId;
     const Reached reached =
         match.foundBy == Key::StateId ? Reached::ByStateId : Reached::ByPowerSchoolId;
     for (const std::size_t i : match.rows) {
-        takeRow(student, roster.rows.loaded(i), roster.form, reached, disnum);
+        takeRow(student, rowOf(plan, roster, i), roster.form, reached, disnum);
         resumeServing(student);
     }
 }
@@ -209,10 +354,8 @@ void applyRoster(Store& store, const ProgramValues& values, const Roster& roster
         store.gtdata.changeAll([](Student& student) { student.check1 = true; });
         return;
     }
-    Plan plan;
+    const Plan plan = Planner(store.gtdata, roster).plan();
     store.gtdata.rebuildOrders([&] {
-        matchByStateId(plan, store, roster);
-        matchByPowerSchoolId(plan, roster);
         for (const auto& [psid, row] : plan.newcomers) {
             Student student;
             takeRow(student, roster.rows.loaded(row), roster.form, Reached::AsNew, values.disnum);
@@ -220,12 +363,24 @@ void applyRoster(Store& store, const ProgramValues& values, const Roster& roster
         }
         maint_ri(store, values, [&](Student& student) {
             if (const auto known = plan.students.find(student.id); known != plan.students.end()) {
-                update(student, known->second, roster, values.disnum);
+                update(student, known->second, plan, roster, values.disnum);
             }
         });
     });
     if (unreached) {
         *unreached = linesUnreached(plan, roster);
+    }
+}
+
+void holdBackSharedIds(const StudentTable& students, Roster& roster) {
+    if (roster.rows.empty()) {
+        return;
+    }
+    const Plan plan = Planner(students, roster).plan();
+    for (std::size_t i = 0; i < roster.rows.size(); ++i) {
+        if (!plan.breaches[i].empty()) {
+            roster.rows.holdBack(i, plan.breaches[i]);
+        }
     }
 }
 

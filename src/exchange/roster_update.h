@@ -5,6 +5,13 @@
 // the student keeps the ID that the row does not give.
 //
 // Both passes are worked out on the IDs alone, so that a known student is written once, by ReIndex.
+//
+// No row may give two students one PowerSchool ID, or one State ID other than 0: one that another
+// student holds, a deleted student too, as the rows before it leave the IDs. Such a row is held
+// back, as a row whose cell could not be read is: it only tells that the students whom its IDs find
+// are on the roster. So a row whose State ID finds one student while its PowerSchool ID is
+// another's changes neither, as where a column was sorted alone. A row that gives a student an ID
+// that nobody holds is taken.
 #pragma once
 
 #include "exchange/roster_file.h"
@@ -18,5 +25,10 @@ namespace zarn {
 /// that reached no student because a cell of theirs could not be read.
 void applyRoster(Store& store, const ProgramValues& values, const Roster& roster,
                  std::vector<std::size_t>* unreached = nullptr);
+
+/// Holds back the rows that would give two students one ID, with a reason that names the student
+/// who holds it, so that the review shows them. `applyRoster` holds them back whether or not this
+/// ran.
+void holdBackSharedIds(const StudentTable& students, Roster& roster);
 
 } // namespace zarn

@@ -127,13 +127,14 @@ SpecialFile brannockFile() {
     };
 }
 
-LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file,
+LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file, Date today,
                                     const FileItems& items) {
     LoadedRows rows(kind.columns);
     const IdColumn id{1, kind.key == Key::StateId ? "State ID" : "PowerSchool ID",
                       static_cast<std::size_t>(kind.columns.front().width)};
     readDistrictFile<Student>(
-        file, kind.separator, {id}, kind.columns, {.testOf = kind.testOf}, rows,
+        file, kind.separator, {id}, kind.columns,
+        {.testOf = kind.testOf, .today = today, .lateDate = dateAfter}, rows,
         [&](const LoadedRow<Student>& row) {
             if (idOf(row.record, kind.key) != 0) {
                 rows.add(row);

@@ -33,8 +33,8 @@ SpecialFile wildCardFile();
 SpecialFile brannockFile();
 
 /// The rows that have an ID, in the order of the review, and apart from them those that are not
-/// read. A refusal of the file names `items`.
-LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file,
+/// read. A row with a date after `today` is held back. A refusal of the file names `items`.
+LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file, Date today,
                                     const FileItems& items = {});
 
 void applySpecialFile(Store& store, const ProgramValues& values, const SpecialFile& kind,

@@ -18,8 +18,8 @@ void importSpecialFile(Context& context, const SpecialFile& kind, const FileItem
     if (!file) {
         return;
     }
-    const LoadedRows rows =
-        pleaseWait(context, [&] { return loadSpecialFile(kind, *file, items); });
+    const LoadedRows rows = pleaseWait(
+        context, [&] { return loadSpecialFile(kind, *file, context.values.today, items); });
     if (rows.empty() && !kind.reviewsWhenEmpty) {
         return;
     }

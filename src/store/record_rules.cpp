@@ -32,6 +32,14 @@ std::string heldIdReason(Key key, std::int64_t id, const Student& holder) {
     return reasonHeldBy(key, id, nameOf(holder), holder.deleted);
 }
 
+std::string idGivenTwiceReason(Key key, std::int64_t id, const Student& holder, std::size_t line) {
+    return heldIdReason(key, id, holder) + " (line " + std::to_string(line) + ")";
+}
+
+std::string schoolNotOnListReason(std::string_view what, std::string_view number) {
+    return std::string(what) + " " + std::string(number) + " is not on the school list (4 4)";
+}
+
 std::string objectionToHeldId(const StudentTable& students, RecordId self, Key key,
                               std::int64_t id) {
     for (const RecordId holder : students.holders(key, id)) {

@@ -4,8 +4,9 @@
 // stand here once.
 //
 // - One PowerSchool ID, and one State ID other than 0, belong to one student: an import by that ID
-//   reaches every student who holds it. A student marked deleted keeps his IDs until End of Year
-//   removes him, since Recover Deleted Students can bring him back, so he counts.
+//   reaches every student who holds it. A student
+//   marked deleted keeps his IDs until End of Year removes him, since Recover Deleted Students can
+//   bring him back, so he counts.
 // - A birth date, a referral, screening or eligibility date, and a result's date can't lie after
 //   today. A status date may lie ahead, as the date services begin, but within the school year
 //   after this one.
@@ -35,6 +36,14 @@ std::string objectionToHeldId(const StudentTable& students, RecordId self, Key k
 
 /// The same, naming `holder`, who holds the ID.
 std::string heldIdReason(Key key, std::int64_t id, const Student& holder);
+
+/// Why a file can't give `id` by `key` to a student, where an earlier line of it gives it to
+/// another, `holder`: "State ID 7005766163 is Keira Abbott's (line 3)".
+std::string idGivenTwiceReason(Key key, std::int64_t id, const Student& holder, std::size_t line);
+
+/// Why a school number can't be stored: "School 101 is not on the school list (4 4)". `what` is
+/// the school's name in the file, "School" or "Next school".
+std::string schoolNotOnListReason(std::string_view what, std::string_view number);
 
 /// A date of the record that can't have happened yet, with the field's name as screens show it.
 struct LateDate {

@@ -4,6 +4,8 @@
 #include "support/other_readers.h"
 #include "support/screen_fixture.h"
 
+#include <regex>
+
 namespace zarn {
 namespace {
 
@@ -108,10 +110,13 @@ TEST_F(ArtisticImport, ReadsEachCellByItsKindAndListsARowHeldBack) {
          "Not a code of Referred By"},
         {"1\tLee\tAnn\t9/5/2025\tTeacher\tYu\t10/6/2025\t1\t2\t3\t10/20/2025\tNotes\tc\n", old,
          "13 cells where the layout has 12"},
+        {"1\tLee\tAnn\t9/5/2031\tTeacher\tYu\t10/6/2025\t1\t2\t3\t10/20/2025\tc\n", old,
+         "Artistic referral date 09/05/2031 is after today, 03/15/2026."},
     };
     for (const auto& [text, area, reason] : cases) {
         store.gtdata.change(id, [&](Student& student) { student.arts[Music] = old; });
-        const LoadedRows rows = loadArtisticFile(folder.write("music.txt", text + "2\tKim\tBo\n"));
+        const LoadedRows rows =
+            loadArtisticFile(folder.write("music.txt", text + "2\tKim\tBo\n"), today);
         applyArtisticFile(store, Music, rows);
         EXPECT_EQ(fetch(id).arts[Music], area) << text;
         EXPECT_EQ(rows.loaded(0).reason, reason) << text;
@@ -156,6 +161,30 @@ TEST_F(ArtisticImport, AFileWithoutARowThatReadsIsRefused) {
             EXPECT_EQ(user.line(), "music.txt has no row that can be read: line 2 holds \"C\" in "
                                    "column 13, but the layout has 12 columns, as where a column "
                                    "was inserted. Nothing was changed.");
+        });
+    EXPECT_THAT(everyone(), ElementsAre(student));
+}
+
+// Where a date reads only day first, the file's dates were saved day first, and those that read
+// both ways would be stored with day and month swapped, screening before referral.
+TEST_F(ArtisticImport, AFileWhoseDatesAreDayFirstIsRefused) {
+    std::string dayFirst = contentsOf(projectFile("examples/artistic-music.txt"));
+    for (const auto& [monthFirst, swapped] : {std::pair{"09/08/2025", "08/09/2025"},
+                                              {"10/06/2025", "06/10/2025"},
+                                              {"10/20/2025", "20/10/2025"}}) {
+        dayFirst = std::regex_replace(dayFirst, std::regex(monthFirst), swapped);
+    }
+    const Student student = fetch(add({.psid = 100039, .arts = {old, old, old, old}}));
+    run([](Context& context) { artimport(context, {}); },
+        [&](User& user) {
+            user.press("3");
+            user.chooseFile(folder.write("music.txt", dayFirst));
+            EXPECT_EQ(
+                user.line(),
+                "music.txt has its dates day first: line 2 holds \"20/10/2025\" in column 11, "
+                "and no month is 20, so any date of the file may have its day and month "
+                "swapped. Save the dates month first, as 10/20/2025, and import the file "
+                "again. Nothing was changed.");
         });
     EXPECT_THAT(everyone(), ElementsAre(student));
 }

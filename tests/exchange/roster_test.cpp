@@ -32,10 +32,39 @@ std::string line(const std::string& psid, const std::string& stateid, const std:
     return join({"0", school, psid, stateid, lname}, "\t") + std::string(14, '\t') + suffix + "\n";
 }
 
+// The places, from 0, of the tab form's columns that the damaged rosters change.
+constexpr std::size_t schoolColumn = 1;
+constexpr std::size_t psidColumn = 2;
+constexpr std::size_t stateidColumn = 3;
+constexpr std::size_t dobColumn = 10;
+
+/// A tab roster whose column at `place` has its cells of the students' lines, in the file's order,
+/// changed by `change`, as a spreadsheet leaves it after a slip.
+std::string withColumn(const std::string& roster, std::size_t place,
+                       const std::function<void(Row& cells)>& change) {
+    std::vector<Row> lines;
+    for (const std::string& text : split(roster, '\n')) {
+        if (!text.empty()) {
+            lines.push_back(split(text, '\t'));
+        }
+    }
+    Row column;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        column.push_back(lines[i].at(place));
+    }
+    change(column);
+    std::string changed = join(lines[0], "\t") + "\n";
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        lines[i][place] = column[i - 1];
+        changed += join(lines[i], "\t") + "\n";
+    }
+    return changed;
+}
+
 class RosterImport : public ScreenTest {
 protected:
     Roster load(const std::string& text, Separator form = Separator::Tab) {
-        return loadRoster(folder.write("r.txt", text), form, today,
+        return loadRoster(folder.write("r.txt", text), form, today, today,
                           {store.school.all(), values.disnum});
     }
 
@@ -284,10 +313,17 @@ TEST_F(RosterImport, EachCellIsReadByItsKindAndWhatCannotBeReadIsNotStored) {
          ids + "Lee|5|12-34-010|01/02/2015|555-0101|Tea|old@example.org|Y|03/15/2026 |"},
         {"a grade that is none", fullLine({{grade, "Ungraded"}}), ids + kept + " |Not a grade"},
         {"a birth date that is none", fullLine({{dob, "5"}}), ids + kept + " |Not a date"},
-        {"a school that is not on the list", fullLine({{1, "030"}}),
+        {"a birth date after today, as two digits of a year below 70 read",
+         fullLine({{dob, "12/07/69"}}),
+         ids + kept + " |Birthdate 12/07/2069 is after today, 03/15/2026."},
+        {"a birth date after today", fullLine({{dob, "01/01/2030"}}),
+         ids + kept + " |Birthdate 01/01/2030 is after today, 03/15/2026."},
+        {"a school that is not on the list", fullLine({{1, "30"}}),
+         ids + kept + " |School 030 is not on the school list (4 4)"},
+        {"a school of another district", fullLine({{1, "56-78-010"}}),
          ids + kept + " |Not a school of the district"},
         {"a next school that is not on the list", fullLine({{17, "030"}}),
-         ids + kept + " |Not a school of the district"},
+         ids + kept + " |Next school 030 is not on the school list (4 4)"},
         {"a name where the suffix stands", fullLine({{18, "Mae Lee"}}),
          ids + kept + " |Not a suffix"},
         {"an address where the state stands", fullLine({{13, "1 Elm"}, {14, "Millbrook"}}),
@@ -415,6 +451,167 @@ TEST_F(RosterImport, TheReviewHasRoomForEveryReasonOfARow) {
     const Grid grid = reviewGrid("", roster.rows, RosterRow::fields());
     EXPECT_EQ(grid.columns.back().heading, "Reason");
     EXPECT_GE(grid.columns.back().width, static_cast<int>(reasons.size()));
+}
+
+// A roster that the record's rules refuse whole is refused before its review, and changes nobody:
+// one whose schools, 101 to 104, are none of the school list's, and one whose birth dates were
+// saved day first, where each date that reads both ways would be stored the wrong way round.
+TEST_F(RosterImport, ARosterOfSchoolsOffTheListOrOfDatesDayFirstIsRefused) {
+    addTheExampleSchools();
+    const std::string roster = contentsOf(projectFile("examples/roster.txt"));
+    import(roster);
+    const std::vector<Student> before = everyone();
+    const std::map<std::string, std::string> numbers{
+        {"010", "101"}, {"015", "102"}, {"020", "103"}, {"030", "104"}};
+    const auto renumbered = [&numbers](Row& schools) {
+        for (std::string& school : schools) {
+            school = numbers.at(school);
+        }
+    };
+    const auto dayFirst = [](Row& dates) {
+        for (std::string& date : dates) {
+            const Row parts = split(date, '/');
+            date = parts.at(1) + "/" + parts.at(0) + "/" + parts.at(2);
+        }
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {withColumn(roster, schoolColumn, renumbered),
+         "r.txt has no row that can be read: line 2 holds \"103\" in column 2: School 103 is not "
+         "on the school list (4 4)."},
+        {withColumn(roster, dobColumn, dayFirst),
+         "r.txt has its dates day first: line 4 holds \"20/07/2018\" in column 11, and no month "
+         "is 20, so any date of the file may have its day and month swapped. Save the dates month "
+         "first, as 07/20/2018, and import the file again."},
+    };
+    for (const auto& [text, refusal] : cases) {
+        run(tabRoster, [&, &text = text, &refusal = refusal](User& user) {
+            user.press("Enter");
+            user.chooseFile(folder.write("r.txt", text));
+            EXPECT_EQ(user.line(), refusal + " Nothing was changed.");
+            EXPECT_TRUE(user.isDone()) << "neither the review nor the move is offered";
+        });
+        EXPECT_EQ(everyone(), before);
+    }
+}
+
+// No row may give two students one ID: one that another student holds, nor one that an earlier row
+// gives another. Such a row changes nobody, whether or not the review has held it back: the whole
+// example roster with its State ID column sorted alone, two State IDs swapped, or an ID typed as
+// another student's. A row that gives a student an ID that nobody holds is still taken.
+TEST_F(RosterImport, ARowThatWouldGiveTwoStudentsOneIdIsHeldBack) {
+    addTheExampleSchools();
+    const std::string roster = contentsOf(projectFile("examples/roster.txt"));
+    import(roster);
+    // Of the scratch mark of the passes: a student whom only a row held back finds by his
+    // PowerSchool ID keeps it set.
+    const auto records = [this] {
+        std::vector<Student> students = everyone();
+        for (Student& student : students) {
+            student.check1 = false;
+        }
+        return students;
+    };
+    const std::vector<Student> before = records();
+    const std::string gavinAndKeira = "State ID 7005766163 is Keira S Abbott's and PowerSchool ID "
+                                      "100212 is Gavin J Abbott's";
+    const auto swapFirstTwo = [](Row& cells) { std::swap(cells[0], cells[1]); };
+    const auto copyFirstToSixth = [](Row& cells) { cells[5] = cells[0]; };
+    const struct {
+        std::string name;
+        std::size_t column;
+        std::function<void(Row&)> change;
+        std::size_t heldBack;
+        std::string firstReason;
+    } cases[] = {
+        {"the State ID column sorted alone", stateidColumn,
+         [](Row& ids) { std::ranges::sort(ids); }, 298,
+         "State ID 7000049246 is Xavier D Huynh's and PowerSchool ID 100212 is Gavin J "
+         "Abbott's"},
+        {"two State IDs swapped", stateidColumn, swapFirstTwo, 2, gavinAndKeira},
+        {"a State ID typed as another student's", stateidColumn, copyFirstToSixth, 1,
+         "State ID 7001859211 is Gavin J Abbott's and PowerSchool ID 100191 is Bianca A "
+         "Acosta's"},
+        {"a PowerSchool ID typed as another student's", psidColumn, copyFirstToSixth, 1,
+         "State ID 7002945190 is Bianca A Acosta's and PowerSchool ID 100212 is Gavin J "
+         "Abbott's"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string damaged = withColumn(roster, each.column, each.change);
+        Roster reviewed = load(damaged);
+        holdBackSharedIds(store.gtdata, reviewed);
+        Row reasons;
+        for (std::size_t i = 0; i < reviewed.rows.size(); ++i) {
+            if (const LoadedRow<RosterRow> row = reviewed.rows.loaded(i); row.isHeldBack) {
+                reasons.push_back(row.reason);
+            }
+        }
+        EXPECT_EQ(reasons.size(), each.heldBack);
+        EXPECT_EQ(reasons.empty() ? "" : reasons[0], each.firstReason);
+        applyRoster(store, values, load(damaged));
+        EXPECT_EQ(records(), before);
+    }
+
+    // Gavin is found by his PowerSchool ID, Keira by her State ID.
+    const RecordId gavin = *store.gtdata.find(Key::PowerSchoolId, 100212);
+    const RecordId keira = *store.gtdata.find(Key::PowerSchoolId, 100164);
+    const auto newStateId = [](Row& ids) { ids[0] = "7999999999"; };
+    const auto newPowerSchoolId = [](Row& ids) { ids[1] = "199999"; };
+    import(withColumn(withColumn(roster, stateidColumn, newStateId), psidColumn, newPowerSchoolId));
+    EXPECT_EQ(fetch(gavin).stateid, 7999999999);
+    EXPECT_EQ(fetch(keira).psid, 199999);
+}
+
+// A deleted student keeps his IDs, since he can be recovered; and a file can't give one ID to two
+// students itself.
+TEST_F(RosterImport, NoRowTakesADeletedStudentsIdOrOneThatAnEarlierRowGives) {
+    Student deleted{.psid = 5, .stateid = 55, .lname = "Gone", .fname = "Dee"};
+    deleted.deleted = true;
+    add(deleted);
+    add({.psid = 1, .lname = "Old"});
+    const Roster roster = load(line("5", "", "New") + line("1", "55", "Old") +
+                               line("7", "77", "A") + line("8", "77", "B") + line("2", "", "C"));
+    Roster reviewed = roster;
+    holdBackSharedIds(store.gtdata, reviewed);
+    Row reasons;
+    for (std::size_t i = 0; i < reviewed.rows.size(); ++i) {
+        reasons.push_back(reviewed.rows.loaded(i).reason);
+    }
+    EXPECT_THAT(reasons,
+                ElementsAre("PowerSchool ID 5 is Dee Gone's, who is deleted and can be "
+                            "recovered",
+                            "State ID 55 is Dee Gone's, who is deleted and can be recovered", "",
+                            "State ID 77 is A's (line 3)", ""));
+    applyRoster(store, values, roster);
+    EXPECT_THAT(roll(), ElementsAre("5 55 Gone F", "1 0 Old T", "2 0 C F", "7 77 A F"));
+}
+
+// The review shows why a row is held back before it asks, and the move that follows takes nobody
+// whom the row names.
+TEST_F(RosterImport, TheReviewNamesTheStudentWhoHoldsTheId) {
+    addTheExampleSchools();
+    const std::string roster = contentsOf(projectFile("examples/roster.txt"));
+    import(roster);
+    const std::vector<Student> before = everyone();
+    run(tabRoster, [&](User& user) {
+        user.press("Enter");
+        user.chooseFile(folder.write("r.txt", withColumn(roster, stateidColumn, [](Row& ids) {
+                                         std::swap(ids[0], ids[1]);
+                                     })));
+        ASSERT_EQ(user.gridHeadings().back(), "Reason");
+        Row reasons;
+        for (const Row& row : user.gridRows()) {
+            if (!row.back().empty()) {
+                reasons.push_back(row[3] + ": " + row.back());
+            }
+        }
+        EXPECT_THAT(reasons, ElementsAre("Gavin: State ID 7005766163 is Keira S Abbott's and "
+                                         "PowerSchool ID 100212 is Gavin J Abbott's",
+                                         "Keira: State ID 7001859211 is Gavin J Abbott's and "
+                                         "PowerSchool ID 100164 is Keira S Abbott's"));
+        user.press("Esc T Enter Enter Enter");
+    });
+    EXPECT_EQ(everyone(), before);
 }
 
 TEST_F(RosterImport, AGiftedStudentWhoIsBackIsServedAgain) {

@@ -26,7 +26,8 @@ std::string changedExample(const std::string& name, char separator,
 class SpecialImports : public ScreenTest {
 protected:
     void import(const SpecialFile& kind, const std::string& text) {
-        applySpecialFile(store, values, kind, loadSpecialFile(kind, folder.write("f.txt", text)));
+        applySpecialFile(store, values, kind,
+                         loadSpecialFile(kind, folder.write("f.txt", text), today));
     }
 };
 
@@ -217,7 +218,7 @@ TEST_F(SpecialImports, ARowWithACellThatCannotBeReadChangesNothing) {
         store.gtdata.replaceAll([&] { add(old); });
         const std::string other = kind.key == Key::StateId ? brannockRow("20190905", "2019", "12")
                                                            : "1002\tKim\tBo\t3\tM2\n";
-        const LoadedRows rows = loadSpecialFile(kind, folder.write("f.txt", text + other));
+        const LoadedRows rows = loadSpecialFile(kind, folder.write("f.txt", text + other), today);
         ASSERT_EQ(rows.size(), 2U) << text;
         applySpecialFile(store, values, kind, rows);
         const Student s = everyone().at(0);
@@ -263,11 +264,12 @@ TEST_F(SpecialImports, ABrannockRowReadsEachScoreGradeAndGpaByItsKind) {
         {{{25, "96"}, {27, " "}}, stored},
         {{{14, "SC READY"}, {15, "732"}, {16, "699"}, {25, "95"}}, "|||||||||Out of range"},
         {{{26, "Notes"}}, "|||||||||27 cells where the layout has 26"},
+        {{{13, "20301015"}}, "|||||||||Dimension A date 10/15/2030 is after today, 03/15/2026."},
     };
     for (const auto& [cells, after] : cases) {
         store.gtdata.replaceAll([&] { add({.stateid = 11, .grade = "5"}); });
-        const LoadedRows rows =
-            loadSpecialFile(brannockFile(), folder.write("f.csv", row(cells) + row({{0, "12"}})));
+        const LoadedRows rows = loadSpecialFile(
+            brannockFile(), folder.write("f.csv", row(cells) + row({{0, "12"}})), today);
         applySpecialFile(store, values, brannockFile(), rows);
         const Student s = everyone().at(0);
         EXPECT_EQ(
@@ -318,7 +320,7 @@ TEST_F(SpecialImports, ABrannockRowReadsItsCodesFromTheirTables) {
     for (const auto& [place, cell, after] : cases) {
         store.gtdata.replaceAll([&] { gifted.id = add(gifted); });
         const LoadedRows rows =
-            loadSpecialFile(brannockFile(), folder.write("f.csv", row(place, cell)));
+            loadSpecialFile(brannockFile(), folder.write("f.csv", row(place, cell)), today);
         applySpecialFile(store, values, brannockFile(), rows);
         const Student s = everyone().at(0);
         if (!rows.loaded(0).isHeldBack) {

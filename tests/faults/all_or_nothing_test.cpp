@@ -54,6 +54,7 @@ void importScores(Program& program, const Path&) {
 void importRoster(Program& program, const Path& inputs) {
     applyRoster(program.store, program.values,
                 loadRoster(inputs / "roster.txt", Separator::Tab, program.values.today,
+                           program.values.today,
                            {program.store.school.all(), program.values.disnum}));
 }
 
@@ -171,7 +172,7 @@ private:
 
     void enrol(int students) {
         applyRoster(store, values,
-                    loadRoster(writeRoster(students), Separator::Tab, today,
+                    loadRoster(writeRoster(students), Separator::Tab, today, today,
                                {store.school.all(), values.disnum}));
     }
 

@@ -12,7 +12,7 @@ using Examples = ImportTest;
 TEST_F(Examples, TheResultFilesFitTheRosterAndTheTaskFileAnswersForThoseListed) {
     addTheExampleSchools();
     applyRoster(store, values,
-                loadRoster(projectFile("examples/roster.txt"), Separator::Tab, today,
+                loadRoster(projectFile("examples/roster.txt"), Separator::Tab, today, today,
                            {store.school.all(), values.disnum}));
     const std::pair<const Importer&, std::string> files[] = {
         {cogatsi, "cogat-export.txt"},
