@@ -235,7 +235,7 @@ TEST_F(RosterImport, APartThatItsJoinedFieldCantHoldWholeIsRefusedAndSaidSo) {
     const std::string text = row("1", "11", "Vance", "2nd", "Gloria Abbott", "Curtis Abbott") +
                              row("2", "22", std::string(28, 'L'), "III",
                                  "Margaret Rodriguez-Hernandez", "Jonathan Rodriguez-Hernandez");
-    const Roster roster = loadRoster(folder.write("r.txt", text), Separator::Tab, today, {});
+    const Roster roster = loadRoster(folder.write("r.txt", text), Separator::Tab, today, today, {});
     EXPECT_EQ(roster.rows.loaded(0).reason, "");
     EXPECT_EQ(roster.rows.loaded(1).reason,
               "Suffix: Too long for its field; Second guardian: Too long for its field");
