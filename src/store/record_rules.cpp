@@ -80,7 +80,7 @@ std::string objectionToSchool(const Student& student, std::span<const School> sc
     if (!readSchoolCode(student.sch_code, schools).isRefused()) {
         return {};
     }
-    return "School " + std::string(trimmed(student.sch_code)) + " is not on the school list (4 4)";
+    return schoolNotOnListReason("School", trimmed(student.sch_code));
 }
 
 std::string objectionToRecord(const Student& student, std::span<const School> schools, Date today) {
