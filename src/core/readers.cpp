@@ -229,4 +229,28 @@ Reading<Date> readDate(std::string_view cell) {
     return date->empty() ? Reading<Date>{} : Reading<Date>::of(*date);
 }
 
+std::optional<Date> readDayFirst(std::string_view cell) {
+    const std::string_view text = bareCell(cell);
+    if (Date::read(text)) {
+        return std::nullopt;
+    }
+    const auto isNumber = [](std::string_view part) {
+        return !part.empty() && part.size() <= 2 &&
+               part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::size_t first = text.find_first_of("/-");
+    const std::size_t second = first == std::string_view::npos ? std::string_view::npos
+                                                               : text.find(text[first], first + 1);
+    if (second == std::string_view::npos || !isNumber(text.substr(0, first)) ||
+        !isNumber(text.substr(first + 1, second - first - 1))) {
+        return std::nullopt;
+    }
+    // The day and the month change places; the year, and a time after it, stay.
+    const std::string monthFirst = std::string(text.substr(first + 1, second - first - 1)) +
+                                   text[first] + std::string(text.substr(0, first)) +
+                                   std::string(text.substr(second));
+    const std::optional<Date> date = Date::read(monthFirst);
+    return date && !date->empty() ? date : std::nullopt;
+}
+
 } // namespace zarn

@@ -114,4 +114,10 @@ inline constexpr std::string_view notAYear = "Not a year";
 Reading<Date> readDate(std::string_view cell);
 inline constexpr std::string_view notADate = "Not a date";
 
+/// The date that a cell means where it reads as one only with its day first, as 20/10/2025 or
+/// 20-10-25, whose first number is above 12: a column that holds such a cell was saved day first,
+/// and its other dates, such as 05/10/2025, read the wrong way round. None for any other cell, a
+/// date that reads month first among them.
+std::optional<Date> readDayFirst(std::string_view cell);
+
 } // namespace zarn

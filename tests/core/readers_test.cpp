@@ -194,5 +194,30 @@ TEST(Readers, TakeADateInTheFormsThatSpreadsheetsSave) {
     }
 }
 
+// Only a cell that is no date month first, but is one day first, shows that its column was saved
+// day first; one that reads both ways, or neither, shows nothing.
+TEST(Readers, TellADateThatReadsOnlyWithItsDayFirst) {
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"20/10/2025", "10/20/2025"},
+        {" 20-10-25 ", "10/20/2025"},
+        {"13/1/2026 10:30", "01/13/2026"},
+        {"\"31/12/2025\"", "12/31/2025"},
+        {"05/10/2025", ""},
+        {"10/20/2025", ""},
+        {"31/31/2025", ""},
+        {"20/10-2025", ""},
+        {"30/02/2025", ""},
+        {"20.10.2025", ""},
+        {"2025/20/10", ""},
+        {"20/10/20 25", ""},
+        {"Fall", ""},
+        {"", ""},
+    };
+    for (const auto& [cell, meant] : cases) {
+        const std::optional<Date> date = readDayFirst(cell);
+        EXPECT_EQ(date ? date->text() : "", meant) << cell;
+    }
+}
+
 } // namespace
 } // namespace zarn
