@@ -481,6 +481,21 @@ TEST_F(Achievement, AnScReadyFileThatNamesAnotherSpringIsRefused) {
     EXPECT_THAT(resultsOf(1), ElementsAre());
 }
 
+// The list shows a cell that could not be read as the file wrote it, however wide, and its page
+// shows it whole: 732.0 is the score 732, and neither 732.5 nor 1,732 is cut into another.
+TEST_F(Achievement, TheListShowsACellThatCouldNotBeReadWholeOnItsPage) {
+    run(scready25, [&](User& user) {
+        openReview(user, file("StateID,PermID,LName,Grade,ELAVSS,MathVSS\n1,1001,Lee,04,0520,0480\n"
+                              "9,1009,Keane,04,732.0,\"1,732\"\n8,1008,Ruiz,04,732.5,681\n"));
+        user.press("Esc t Enter");
+        EXPECT_THAT(
+            user.previewRows(),
+            ElementsAre(ElementsAre("", "Keane", "9", "1009", "04", "732", "1,732", "Not a score"),
+                        ElementsAre("", "Ruiz", "8", "1008", "04", "732.5", "681", "Not a score")));
+        EXPECT_THAT(user.previewFlaws(), ElementsAre());
+    });
+}
+
 // As the file has it: a State ID that it lacks shows empty, and reaches no student without one.
 TEST_F(Achievement, ScReadyRowsWithoutAStateIdShowItEmptyAndReachNobody) {
     const RecordId withoutStateId = add({.psid = 1004, .grade = "4"});

@@ -231,7 +231,7 @@ void listQualification(NotFound& entry, const ImportRow& row, const ProgramValue
     entry.qdimnvm = textOf(row, &ImportRow::qdimnvm);
     entry.qdimq = textOf(row, &ImportRow::qdimq);
     entry.qdimg = textOf(row, &ImportRow::qdimg);
-    entry.qdimdate = row.qdimdate;
+    entry.qdimdate = textOf(row, &ImportRow::qdimdate);
 }
 
 void previewUnmatchedTasks(Context& context, const Batch& batch) {
