@@ -333,8 +333,8 @@ Batch loadBatch(const Importer& importer, const Path& file, Store& store, Progra
     const Family& family = importer.family;
     Batch batch{importer, file, store, values};
     Tally tally;
-    const std::optional<IdCells> ids =
-        readRows(file, family.layout, importer.key, importer.testName, [&](ImportRow& row) {
+    const std::optional<IdCells> ids = readRows(
+        file, family.layout, importer.key, importer.testName, values.today, [&](ImportRow& row) {
             if (takesPart(row, batch, tally)) {
                 row.date = values.tstname_d;
                 batch.rows.push_back(std::move(row));

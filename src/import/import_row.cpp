@@ -2,6 +2,7 @@
 
 #include "records/field_reading.h"
 #include "records/student_fields.h"
+#include "store/record_rules.h"
 
 #include <algorithm>
 
@@ -61,7 +62,8 @@ bool namesDimensionB(const ImportRow& row) {
     return row.qdim.beginsWith("B");
 }
 
-// What the cell is worth in the field that it fills, and on the scale of which test.
+// What the cell is worth in the field that it fills, and on the scale of which test. A date that
+// is stored as a result's is no later than today.
 Reading<std::string> read(const ImportRow& row, RowMember member, std::string_view cell,
                           const CellReading& reading) {
     if (reading.zeroIsNone && !bareCell(cell).empty() && idIn(cell) == 0) {
@@ -72,8 +74,13 @@ Reading<std::string> read(const ImportRow& row, RowMember member, std::string_vi
     const Column* field = reading.field  ? reading.field
                           : ofDimensionB ? filled->ofDimensionB
                                          : filled->field;
-    return readValue(*field, cell,
-                     {.test = ofDimensionB ? std::string_view(row.qdimname) : reading.test});
+    Reading<std::string> value = readValue(
+        *field, cell, {.test = ofDimensionB ? std::string_view(row.qdimname) : reading.test});
+    if (value.value && !reading.latest.empty() && field->type == FieldType::Date &&
+        isAfterToday(Date::parse(*value.value), reading.latest)) {
+        return Reading<std::string>::refused(afterToday);
+    }
+    return value;
 }
 
 // Each reader returns what it read, or none with its reason.

@@ -107,7 +107,10 @@ struct CellReading {
     /// The field, where the column names one; else the one that its member fills
     /// (`fieldFilledBy`).
     const Column* field = nullptr;
-    std::string_view test;   ///< the import's, on whose scale an achievement score is read
+    std::string_view test; ///< the import's, on whose scale an achievement score is read
+    /// Where set, a date after it is refused: the cell's date is stored as a result's, and a
+    /// result's date can't lie after today.
+    Date latest;
     bool zeroIsNone = false; ///< the file writes 0 where it has no score
     bool isAside = false;
     bool guardsPlaces = false;

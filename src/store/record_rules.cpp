@@ -52,7 +52,7 @@ std::optional<LateDate> dateAfter(const Student& s, Date today) {
         dates.push_back({"Artistic eligibility date", area.eligible});
     }
     for (const LateDate& date : dates) {
-        if (!date.date.empty() && date.date > today) {
+        if (isAfterToday(date.date, today)) {
             return date;
         }
     }

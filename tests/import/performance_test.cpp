@@ -233,8 +233,9 @@ TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
 }
 
 // The qualifying result's scores are those of its dimension and of the test that it names: an
-// aptitude test's and most achievement tests' percentiles, the state test's scale scores. Codes
-// padded with blanks keep their meaning, and a line with a cell too many is listed.
+// aptitude test's and most achievement tests' percentiles, the state test's scale scores; its date
+// can't lie after today. Codes padded with blanks keep their meaning, and a line with a cell too
+// many is listed.
 TEST_F(Performance, TheQualifyingResultIsReadOnTheScaleOfTheTestThatItNames) {
     std::vector<RecordId> students;
     for (std::int64_t psid = 1; psid <= 4; ++psid) {
@@ -242,7 +243,7 @@ TEST_F(Performance, TheQualifyingResultIsReadOnTheScaleOfTheTestThatItNames) {
     }
     const std::string rows = "1,A,,,3,9,8, BOTH , B ,MAP,,150,80,,3,09/08/2025\n"
                              "2,B,,,3,9,8,Y,B,SCReady,,700,690,,3,05/01/2025\n"
-                             "3,C,,,3,9,8,Y, A ,CogAT,150,95,,90,3,10/20/2025\n"
+                             "3,C,,,3,9,8,Y, A ,CogAT,150,95,,90,3,03/16/2026\n"
                              "4,D,,Alder, Main,3,9,8,,,,,,,,,,1\n";
     Row unread;
     for (const ImportRow& row : load(ptaimport, file(rows)).rows) {
@@ -252,7 +253,7 @@ TEST_F(Performance, TheQualifyingResultIsReadOnTheScaleOfTheTestThatItNames) {
         }
     }
     EXPECT_THAT(unread, ElementsAre("qdimvr 150: Out of range", "qdimt 150: Out of range",
-                                    "grade Main: Not a grade"));
+                                    "qdimdate 03/16/2026: After today", "grade Main: Not a grade"));
     import(ptaimport, file(rows));
 
     const Student map = fetch(students[0]);
@@ -261,8 +262,8 @@ TEST_F(Performance, TheQualifyingResultIsReadOnTheScaleOfTheTestThatItNames) {
     const Student state = fetch(students[1]);
     EXPECT_EQ(std::tie(state.gtstatus, state.dber, state.dbm), std::tuple("GT-BC", "700", "690"));
     const Student cogat = fetch(students[2]);
-    EXPECT_EQ(std::tie(cogat.gtstatus, cogat.datot, cogat.dav, cogat.daq),
-              std::tuple("GT-AC", "", "95", "90"));
+    EXPECT_EQ(std::tie(cogat.gtstatus, cogat.datot, cogat.dav, cogat.daq, cogat.dad),
+              std::tuple("GT-AC", "", "95", "90", Date()));
     EXPECT_EQ(fetch(students[3]).ptp, TaskResult());
     ASSERT_EQ(store.notfnd.all().size(), 1U);
     EXPECT_EQ(store.notfnd.all()[0].nfreason, "18 cells where the layout has 17");

@@ -56,6 +56,12 @@ FileColumn qualifying(RowMember member, std::size_t position, std::string_view t
             .isAside = true};
 }
 
+// The qualifying result's date is stored as its dimension's date, which can't lie after today.
+FileColumn storedDate(FileColumn column) {
+    column.isStoredDate = true;
+    return column;
+}
+
 /// `star08`, the results file. The state's own has a line of titles, under which the columns are
 /// found; a file without one has them in this order. Our own field names serve as titles too. A
 /// line of other headings is no line of titles: the score filter drops it as a row. Without titles
@@ -82,7 +88,7 @@ const Layout star08{
             qualifying(&ImportRow::qdimnvm, 13, "qdimnvm"),
             qualifying(&ImportRow::qdimq, 14, "qdimq"),
             qualifying(&ImportRow::qdimg, 15, "qdimg"),
-            qualifying(&ImportRow::qdimdate, 16, "qdimdate"),
+            storedDate(qualifying(&ImportRow::qdimdate, 16, "qdimdate")),
             qualifying(&ImportRow::qual, 17, "qual"),
         },
     .needs = {{&ImportRow::psid}, {&ImportRow::verbal, &ImportRow::nonverbal}},
