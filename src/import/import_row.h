@@ -74,7 +74,8 @@ struct ImportRow {
 
     bool hidden = false;    ///< left out of the review, though still listed as not found
     bool standInId = false; ///< the ID is only there to be shown, and finds no student
-    bool matched = false;   ///< the row has reached a student
+    bool matched = false;   ///< the row has reached a student, and is not listed
+    bool stored = false;    ///< and has given it what it holds: a row without a score gives none
     std::string reason;     ///< why it is listed, where that is not the lack of a match
 
     std::int64_t id(Key key) const { return key == Key::StateId ? stateid : psid; }

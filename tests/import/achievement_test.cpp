@@ -481,6 +481,21 @@ TEST_F(Achievement, AnScReadyFileThatNamesAnotherSpringIsRefused) {
     EXPECT_THAT(resultsOf(1), ElementsAre());
 }
 
+// A row whose every score is empty or refused adds no result, which would only push the student's
+// others down a slot: SC READY keeps such a row, and MAP a reading row without its percentile.
+TEST_F(Achievement, ARowWithoutAScoreAddsNoResult) {
+    values.tstname_d = {2025, 5, 1};
+    import(scready25, file("StateID,Grade,ELAVSS,MathVSS\n1,04,,\n2,04,0520,0480\n"));
+    values.tstname_d = tested;
+    import(mapfcsvcsi, file("TermName,Student_StateID,Grade,MeasurementScale,TestPercentile\n"
+                            "Fall,1,4,Reading,\nFall,1,4,Mathematics,99%\nFall,3,4,Reading,63\n"));
+    import(ktea3, file("1\tAnn\tLee\t4\tAlder\t\t\t\n3\tCy\tNg\t4\tAlder\t\t61\t71\n"));
+    EXPECT_THAT(resultsOf(1), ElementsAre());
+    EXPECT_THAT(resultsOf(2), ElementsAre("520/480 05/01/2025"));
+    EXPECT_THAT(resultsOf(3), UnorderedElementsAre("63/ 10/20/2025", "61/71 10/20/2025"));
+    EXPECT_THAT(store.notfnd.all(), ElementsAre());
+}
+
 // The list shows a cell that could not be read as the file wrote it, however wide, and its page
 // shows it whole: 732.0 is the score 732, and neither 732.5 nor 1,732 is cut into another.
 TEST_F(Achievement, TheListShowsACellThatCouldNotBeReadWholeOnItsPage) {

@@ -108,8 +108,8 @@ TEST_F(Performance, AGpaOffTheFourPointScaleIsListedAndLeavesTheEarlierOne) {
 }
 
 // A Credits column inserted before the GPA puts the credits where the GPA belongs: such a line is
-// listed with its reason, and a file of such lines is refused. An ID too wide for its field is
-// listed as no ID.
+// listed with its reason, and a file of such lines is refused. An ID too wide for its field, or
+// one that a spreadsheet rewrote, is listed as no ID.
 TEST_F(Performance, AGpaLineWithACellTooManyOrAnIdTooWideIsListedWithItsReason) {
     const RecordId shifted = add({.psid = 1,
                                   .grade = "6",
@@ -124,7 +124,9 @@ TEST_F(Performance, AGpaLineWithACellTooManyOrAnIdTooWideIsListedWithItsReason) 
                           "where the layout has 6."));
     run(gpah, [&](User& user) {
         openReview(user, file(withCredits + "2\t\tSound\t6\tBirch\t3.80\t\t\n" +
-                              "1000000000001\t\tWide\t6\tBirch\t3.80\n"));
+                              "1000000000001\t\tWide\t6\tBirch\t3.80\n" +
+                              "1.00002E+05\t\tRewritten\t6\tBirch\t3.80\n" +
+                              "'100002\t\tQuoted\t6\tBirch\t3.80\n"));
         EXPECT_EQ(user.gridRows().size(), 1U);
         user.press("Esc t Enter");
         std::vector<Row> listed;
@@ -132,11 +134,29 @@ TEST_F(Performance, AGpaLineWithACellTooManyOrAnIdTooWideIsListedWithItsReason) 
             listed.push_back({row[0], row[1], row[6]});
         }
         EXPECT_THAT(listed, ElementsAre(Row{"1000000000001", "Wide", "Not an ID"},
+                                        Row{"1.00002E+05", "Rewritten", "Not an ID"},
+                                        Row{"'100002", "Quoted", "Not an ID"},
                                         Row{"1", "Shifted", "7 cells where the layout has 6"}));
     });
     EXPECT_EQ(fetch(shifted).pd_gr, "3.90");
     EXPECT_EQ(fetch(shifted).gtstatus, "GT-AC");
     EXPECT_EQ(fetch(sound).pd_gr, "3.80");
+}
+
+// A GPA file whose School column was deleted has its GPAs where the school belongs, and none where
+// the GPA does. It stores nothing, and is refused without a list or a log row.
+TEST_F(Performance, AGpaFileThatStoresNothingIsRefusedAndNotLogged) {
+    const RecordId student = add({.psid = 1, .grade = "6", .pd_gr = "3.10", .pd_gr_d = earlier});
+    add({.psid = 2, .grade = "6"});
+    run(gpah, [&](User& user) {
+        openReview(user, file("1\tAnn\tLee\t6\t3.85\n2\tBo\tKim\t6\t3.50\n"));
+        user.press("Esc t Enter");
+        EXPECT_EQ(user.line(),
+                  "results.txt has nothing to store: \"No GPA\" in 2 rows. Nothing was imported.");
+        EXPECT_TRUE(user.isDone());
+    });
+    EXPECT_EQ(fetch(student).pd_gr, "3.10");
+    EXPECT_TRUE(store.testadd.all().empty());
 }
 
 TEST_F(Performance, OnlyAPlainNumberIsAGpaAndItIsStoredAsTheNumberItSpells) {
@@ -376,6 +396,7 @@ TEST_F(Performance, WithoutATaskDateOnlyTheDifferingRowsAreListed) {
     const RecordId differing = add({.psid = 2, .grade = "3", .ptp = stored});
     values.tstname_d = {};
     import(ptaimport, file("1,A,,,3,9,8\n2,B,,,3,19,8,Y,A,CogAT\n"));
+    EXPECT_TRUE(store.testadd.all().empty());
     EXPECT_EQ(fetch(differing).ptp, stored);
     EXPECT_EQ(fetch(differing).gtstatus, "No");
     EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.psid = 2,

@@ -276,6 +276,26 @@ TEST_F(Pipeline, AFileWhoseDatesReadOnlyDayFirstSomewhereIsRefused) {
     EXPECT_EQ(fetch(before.id).aptitude[0].composite, "97");
 }
 
+// Whatever stores nothing, as where no row finds its student or none holds a score, is refused
+// once it is confirmed, and leaves the list and the log as they were.
+TEST_F(Pipeline, AnImportThatStoresNothingIsRefusedWithoutAListOrALogRow) {
+    const std::tuple<const Importer&, std::string, std::string> cases[] = {
+        {cogattab, "72\tAnn\tLee\t4\tAlder\t\t97\n73\tBo\tKim\t4\tAlder\t\t97\n",
+         "results.txt has nothing to store: none of its rows finds a student by its State ID."},
+        {scready25, "StateID,Grade,ELAVSS,MathVSS\n71,04,,\n72,04,700,700\n",
+         "results.txt has nothing to store: \"No score\" in 1 row, \"No ID Match\" in 1 row."},
+    };
+    for (const auto& [importer, text, why] : cases) {
+        run(importer, [&](User& user) {
+            openReview(user, file(text));
+            user.press("Esc t Enter");
+            EXPECT_EQ(user.line(), why + " Nothing was imported.");
+            EXPECT_TRUE(user.isDone());
+        });
+        expectNothingChanged();
+    }
+}
+
 // Only rows of a grade below 2, or without a score, are left out without a word.
 TEST_F(Pipeline, ARowWhoseIdOrGradeIsNotReadIsListedWithItsReasonAndReachesNobody) {
     const std::string rows = "StateID\tFN\tLN\n" + highScores +
@@ -576,8 +596,10 @@ TEST_F(Pipeline, ACogatImportPassesOverARecordWithoutACogatScore) {
     for (const std::size_t start : {1264, 1268, 1276}) {
         quantitativeOnly.replace(start - 1, 2, "  ");
     }
-    import(cogatsi, file(iowa + quantitativeOnly));
+    const RecordId other = add({.stateid = 73, .grade = "4"});
+    import(cogatsi, file(iowa + quantitativeOnly + exportRecord("COGAT", "73")));
     EXPECT_EQ(fetch(before.id), tested);
+    EXPECT_EQ(fetch(other).aptitude[0].composite, "81");
     EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.stateid = 72,
                                                          .name1 = "Lee",
                                                          .name2 = "Ann",
@@ -663,9 +685,9 @@ TEST_F(Pipeline, TheReviewShowsTheRowsInTheImportersOrderThenItsHint) {
 }
 
 TEST_F(Pipeline, TheFixedWidthExportIsReadByTestAndOnlyOneDistrictListsTheGValue) {
-    const Path mixed =
-        file("\xEF\xBB\xBF" + exportRecord("COGAT", "         80") + exportRecord("IOWA", "81") +
-             exportRecord(" IOWA", "82") + exportRecord("IOWA", "83", " 0"));
+    const Path mixed = file("\xEF\xBB\xBF" + exportRecord("COGAT", "         80") +
+                            exportRecord("IOWA", "81") + exportRecord(" IOWA", "82") +
+                            exportRecord("IOWA", "83", " 0") + exportRecord("IOWA", "71"));
     import(itbssi, mixed);
     EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.stateid = 81,
                                                          .name1 = "Lee",

@@ -159,7 +159,7 @@ void storeTask(Student& student, ImportRow& row, const ProgramValues& values) {
         return;
     }
     task = result;
-    row.matched = true;
+    row.matched = row.stored = true;
     if (isNews && !beginsWithBlanks(row.qualified) && !student.isGifted()) {
         summariseTask(student, primary ? "PTA Pri" : "PTA Int", task);
         qualifyDirectly(student, row, values);
@@ -204,7 +204,7 @@ void evaluateIfDeclined(Batch& batch, bool confirmed) {
 
 void correct(Student& student, ImportRow* row) {
     if (row) {
-        row->matched = true;
+        row->matched = row->stored = true;
         if (row->qdim.beginsWith("A")) {
             qualifyByAptitude(student, *row);
         } else if (row->qdim.beginsWith("B")) {
