@@ -322,7 +322,7 @@ TEST_F(Performance, TheStatesOwnFileIsReadByItsTitles) {
     EXPECT_FALSE(fetch(unflagged).isGifted());
     EXPECT_EQ(fetch(sixth).pti, TaskResult());
     EXPECT_EQ(fetch(unscored).ptp, TaskResult());
-    EXPECT_THAT(listedIds(), ElementsAre(1, 4));
+    EXPECT_THAT(listedIds(), ElementsAre(1, 4, 5));
     EXPECT_EQ(store.notfnd.all().at(0).school, "Alder Elementary, Main");
 
     // Without "qual" the correction pass would find no row to apply.
@@ -462,24 +462,28 @@ TEST_F(Performance, TheCorrectionPassRewritesStatusSummaryAndStrengthOnly) {
     EXPECT_EQ(values.gtdate_d, Date(2026, 9, 3));
 }
 
-// A row of a student who was found, whose task stays as it was, says why; that of a row which found
-// nobody stays empty. A cell of the qualifying result that can't be read leaves the student's field
-// as it was, and the review says why.
+// A row of a student who was found, whose task stays as it was, says why, as one that qualifies
+// without task scores does; that of a row which found nobody stays empty. A row without scores or
+// a mark of qualifying is passed over. A cell of the qualifying result that can't be read leaves
+// the student's field as it was, and the review says why.
 TEST_F(Performance, ATaskRowThatStoredNothingSaysWhyAndAnUnreadQualifyingCellChangesNothing) {
     add({.psid = 1, .grade = "3"});
     add({.psid = 2, .grade = "6"});
+    const RecordId unscored = add({.psid = 6, .grade = "3"});
     run(ptaimport, [&](User& user) {
         openReview(user, file("1,A,,,3,9,9\n1,A,,,3,10,10\n2,B,,,6,12,12\n9,C,,,3,12,12\n"
-                              "3,D,,,3,N/A,12\n4,E,,,3,1280,12\n"));
+                              "3,D,,,3,N/A,12\n4,E,,,3,1280,12\n6,F,,,3,0,0,BOTH,A,CogAT,,97\n"
+                              "7,G,,,3,0,0\n"));
         user.press("Esc t Enter");
         Row listed;
         for (const Row& row : user.previewRows()) {
             listed.push_back(row[2] + " " + row[4] + "/" + row[5] + ": " + row.back());
         }
-        EXPECT_THAT(listed,
-                    ElementsAre("1 10/10: ID repeated", "2 12/12: Not grade 2-5",
-                                "9 12/12: ", "3 N/A/12: Not a score", "4 1280/12: Out of range"));
+        EXPECT_THAT(listed, ElementsAre("1 10/10: ID repeated", "2 12/12: Not grade 2-5",
+                                        "9 12/12: ", "3 N/A/12: Not a score",
+                                        "4 1280/12: Out of range", "6 0/0: No task score"));
     });
+    EXPECT_FALSE(fetch(unscored).isGifted());
 
     const RecordId corrected =
         add({.psid = 5, .datot = "97", .dag = "2", .dad = earlier, .gtstatus = "GT-AB"});

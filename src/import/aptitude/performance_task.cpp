@@ -17,6 +17,7 @@ namespace {
 // Why a row of a student who was found left the task as it was.
 constexpr std::string_view notATaskGrade = "Not grade 2-5";
 constexpr std::string_view noTaskDate = "No task date";
+constexpr std::string_view noTaskScore = "No task score"; ///< though the row qualifies
 
 // The task's fields, of its primary level; the intermediate one holds the same.
 const Column* taskField(const Text<3> TaskResult::*score) {
@@ -141,10 +142,18 @@ void qualifyDirectly(Student& student, const ImportRow& row, const ProgramValues
     }
 }
 
+bool hasTaskScores(const ImportRow& row) {
+    return numericValue(row.verbal) >= 1 || numericValue(row.nonverbal) >= 1;
+}
+
 void storeTask(Student& student, ImportRow& row, const ProgramValues& values) {
     const int grade = gradeValue(row.grade);
     if (grade < 2 || grade > 5) {
         row.reason = notATaskGrade;
+        return;
+    }
+    if (!hasTaskScores(row)) {
+        row.reason = noTaskScore;
         return;
     }
     const bool primary = grade < 4;
@@ -218,9 +227,12 @@ void correct(Student& student, ImportRow* row) {
     }
 }
 
-bool hasTaskScore(ImportRow& row, const Importer&) {
+// A row without task scores is passed over, as where a student did not take the task; but one that
+// the file marks as qualifying takes part, so that the list says why its student was left as he
+// was.
+bool takesTaskPart(ImportRow& row, const Importer&) {
     row.hidden = row.psid == 0;
-    return numericValue(row.verbal) >= 1 || numericValue(row.nonverbal) >= 1;
+    return hasTaskScores(row) || !beginsWithBlanks(row.qualified);
 }
 
 bool qualifies(ImportRow& row, const Importer&) {
@@ -248,7 +260,7 @@ const Family taskResults{
     .window = reporting_year::performanceWindow,
     .takesEmptyDate = true,
     .layout = star08,
-    .keeps = hasTaskScore,
+    .keeps = takesTaskPart,
     .columns = keyAndNames({{"Grade", &ImportRow::grade},
                             {"Verbal", &ImportRow::verbal},
                             {"NonVerbal", &ImportRow::nonverbal},
