@@ -46,12 +46,13 @@ void addResults(Batch& batch, MakeResult resultOf) {
 }
 
 // Each cell as the file wrote it, where its reader refused it; and the key's cell where it gave no
-// ID, since the number of the list can't show that.
+// ID, since the number of the list can't show that, or gave one only by the other ID's cell.
 NotFound listed(const ImportRow& row, const Batch& batch) {
     const Family& family = batch.importer.family;
     const Key key = batch.importer.key;
     const auto listedId = [&](Key each) {
-        return family.listedIds == ListedIds::Both || each == key ? row.id(each) : 0;
+        const bool isListed = family.listedIds == ListedIds::Both || each == key;
+        return isListed && !row.idCell(each).standsIn ? row.id(each) : 0;
     };
     NotFound entry{.stateid = listedId(Key::StateId),
                    .psid = listedId(Key::PowerSchoolId),

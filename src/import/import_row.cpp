@@ -99,6 +99,7 @@ void take(ImportRow& row, FileId ImportRow::*member, std::string_view cell,
     FileId& taken = row.*member;
     taken.number = id.value ? wholeNumber(*id.value) : 0;
     taken.cell.clear();
+    taken.standsIn = false;
     if (taken.number == 0) {
         taken.cell = bareCell(cell);
     }
@@ -176,6 +177,18 @@ const Column& idField(Key key) {
 
 void fill(ImportRow& row, RowMember member, std::string_view cell, const CellReading& reading) {
     std::visit([&](auto which) { take(row, which, cell, reading); }, member);
+}
+
+void readPsidAsStateId(ImportRow& row) {
+    if (row.stateid != 0 || unreadCell(row, &ImportRow::stateid)) {
+        return;
+    }
+    std::string cell = row.stateid.cell;
+    fill(row, &ImportRow::stateid, textOf(row, &ImportRow::psid), {.title = "Student ID"});
+    if (row.stateid != 0) {
+        row.stateid.cell = std::move(cell);
+        row.stateid.standsIn = true;
+    }
 }
 
 const UnreadCell* unreadCell(const ImportRow& row, RowMember member) {
