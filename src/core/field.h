@@ -38,6 +38,10 @@ inline constexpr FieldKind
 template <int Digits>
 inline constexpr FieldKind
     kindOf<Number<Digits>> = FieldKind::of<Number<Digits>, std::int64_t>(FieldType::Number, Digits);
+/// A whole text has no width: its column holds whatever it is given.
+template <>
+inline constexpr FieldKind
+    kindOf<WholeText> = FieldKind::of<WholeText, std::string_view>(FieldType::Text, 0);
 template <>
 inline constexpr FieldKind kindOf<Date> = FieldKind::of<Date, Date>(FieldType::Date, 8);
 template <>

@@ -82,4 +82,12 @@ std::size_t fitToField(std::string_view text, std::size_t width, char* field) {
     return copyWithoutControls(fromCodePage(toCodePage(text).substr(0, width)), field);
 }
 
+void WholeText::assign(std::string_view text) {
+    // A character of the code page takes three bytes at most, and the text has no more characters
+    // than bytes.
+    std::string kept(3 * text.size(), ' ');
+    kept.resize(fitToField(text, text.size(), kept.data()));
+    text_ = std::move(kept);
+}
+
 } // namespace zarn

@@ -80,4 +80,42 @@ private:
     std::array<char, 3 * Width> bytes_{};
 };
 
+/// A text kept whole, however long, as a list keeps a file's cell to show it as the file wrote it.
+/// It is brought into the code page and rid of control characters and trailing blanks as a Text
+/// field is, but it is never cut.
+class WholeText {
+public:
+    WholeText() = default;
+
+    template <TextLike Source>
+    WholeText(const Source& text) {
+        *this = text;
+    }
+
+    template <TextLike Source>
+    WholeText& operator=(const Source& text) {
+        assign(text);
+        return *this;
+    }
+
+    std::string_view view() const { return text_; }
+    const std::string& str() const { return text_; }
+    operator std::string_view() const { return text_; }
+
+    bool empty() const { return text_.empty(); }
+    bool beginsWith(std::string_view prefix) const { return view().starts_with(prefix); }
+
+    bool operator==(const WholeText&) const = default;
+
+    template <TextLike Other>
+    bool operator==(const Other& other) const {
+        return view() == std::string_view(other);
+    }
+
+private:
+    void assign(std::string_view text);
+
+    std::string text_;
+};
+
 } // namespace zarn

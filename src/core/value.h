@@ -54,7 +54,7 @@ using Value = std::variant<std::string_view, std::int64_t, Date, bool>;
 struct Column {
     std::string name;
     FieldType type = FieldType::Text;
-    int width = 0; ///< in characters; 8 for a date, 1 for a logical value
+    int width = 0; ///< in characters; 8 for a date, 1 for a logical value, 0 for a whole text
     ValueKind kind{};
 };
 

@@ -13,14 +13,26 @@
 namespace zarn {
 namespace {
 
-// The students are visited in record order, which is much the quickest, and each only once.
+bool holdsAScore(const AptitudeResult& result) {
+    return !result.composite.empty() || !result.verbal.empty() || !result.nonverbal.empty() ||
+           !result.quantitative.empty() || !result.other.empty();
+}
+
+bool holdsAScore(const AchievementResult& result) {
+    return !result.reading.empty() || !result.math.empty();
+}
+
+// The students are visited in record order, which is much the quickest, and each only once. A row
+// that holds no score, as one whose scores are all empty, reaches its student and gives him
+// nothing: an empty result would only push his others down a slot.
 template <class MakeResult>
 void addResults(Batch& batch, MakeResult resultOf) {
     std::map<RecordId, std::vector<const ImportRow*>> rowsOfStudent;
     for (ImportRow& row : batch.rows) {
         const auto student = batch.store.gtdata.find(batch.importer.key, batch.keyOf(row));
         row.matched = student && !row.standInId;
-        if (row.matched) {
+        row.stored = row.matched && holdsAScore(resultOf(row));
+        if (row.stored) {
             rowsOfStudent[*student].push_back(&row);
         }
     }
@@ -34,12 +46,13 @@ void addResults(Batch& batch, MakeResult resultOf) {
 }
 
 // Each cell as the file wrote it, where its reader refused it; and the key's cell where it gave no
-// ID, since the number of the list can't show that.
+// ID, since the number of the list can't show that, or gave one only by the other ID's cell.
 NotFound listed(const ImportRow& row, const Batch& batch) {
     const Family& family = batch.importer.family;
     const Key key = batch.importer.key;
     const auto listedId = [&](Key each) {
-        return family.listedIds == ListedIds::Both || each == key ? row.id(each) : 0;
+        const bool isListed = family.listedIds == ListedIds::Both || each == key;
+        return isListed && !row.idCell(each).standsIn ? row.id(each) : 0;
     };
     NotFound entry{.stateid = listedId(Key::StateId),
                    .psid = listedId(Key::PowerSchoolId),
@@ -69,6 +82,41 @@ void refillNotFound(Batch& batch) {
             batch.store.notfnd.append(listed(*row, batch));
         }
     }
+}
+
+// Why a row gave nothing, where it did not.
+std::string_view reasonOf(const ImportRow& row) {
+    return !row.reason.empty() ? row.reason : row.matched ? noScore : noIdMatch;
+}
+
+// An import that stores nothing is refused, and leaves the list and the log as they were: the line
+// says what its rows came to, as the list would.
+void requireARowStored(const Batch& batch) {
+    if (std::ranges::any_of(batch.rows, &ImportRow::stored)) {
+        return;
+    }
+    std::vector<std::pair<std::string, std::size_t>> reasons; ///< in the order of their first row
+    for (const ImportRow& row : batch.rows) {
+        const std::string reason(reasonOf(row));
+        const auto found =
+            std::ranges::find(reasons, reason, &std::pair<std::string, std::size_t>::first);
+        if (found == reasons.end()) {
+            reasons.emplace_back(reason, 1);
+        } else {
+            ++found->second;
+        }
+    }
+    Row counts;
+    for (const auto& [reason, rows] : reasons) {
+        counts.push_back("\"" + reason + "\" in " + counted(rows, "row"));
+    }
+    const std::string what =
+        reasons.empty() ? "it holds no row"
+        : reasons.size() == 1 && reasons.front().first == noIdMatch
+            ? "none of its rows finds a student by its " + batch.importer.keyName()
+            : join(counts, ", ");
+    throw fileFailure(batch.file, "has nothing to store: " + what + ".")
+        .withOutcome("Nothing was imported.");
 }
 
 void logImport(Batch& batch) {
@@ -333,8 +381,8 @@ Batch loadBatch(const Importer& importer, const Path& file, Store& store, Progra
     const Family& family = importer.family;
     Batch batch{importer, file, store, values};
     Tally tally;
-    const std::optional<IdCells> ids =
-        readRows(file, family.layout, importer.key, importer.testName, [&](ImportRow& row) {
+    const std::optional<IdCells> ids = readRows(
+        file, family.layout, importer.key, importer.testName, values.today, [&](ImportRow& row) {
             if (takesPart(row, batch, tally)) {
                 row.date = values.tstname_d;
                 batch.rows.push_back(std::move(row));
@@ -350,12 +398,20 @@ Batch loadBatch(const Importer& importer, const Path& file, Store& store, Progra
 
 void commitBatch(Batch& batch) {
     const Importer& importer = batch.importer;
+    // A task file imported without a task date only lists the rows that differ from what is
+    // stored: it stores nothing, and is no import to log.
+    const bool onlyCompares = importer.family.takesEmptyDate && batch.values.tstname_d.empty();
     batch.store.transaction([&] {
         importer.family.apply(batch);
+        if (!onlyCompares) {
+            requireARowStored(batch);
+        }
         if (importer.family.listedIds) {
             refillNotFound(batch);
         }
-        logImport(batch);
+        if (!onlyCompares) {
+            logImport(batch);
+        }
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "records/reporting_year.h"
+#include "store/record_rules.h"
 #include "ui/form.h"
 
 #include <algorithm>
@@ -14,12 +15,16 @@ Date dateOf(PresetDay preset, Date today) {
     return {today.year() + preset.yearsAhead, preset.month, preset.day};
 }
 
-// Why a test date would lose the results that it is stamped on; empty if it would not.
-std::string objectionToTestDate(const Importer& importer, Date date) {
+// Why a test date would lose the results that it is stamped on, or can't be theirs; empty if
+// neither. Every result of the import is stored with it, and a result's date can't lie ahead.
+std::string objectionToTestDate(const Importer& importer, Date date, Date today) {
     const Family& family = importer.family;
     const int year = importer.dates.testYear;
     if (!family.window.contains(date) && !(date.empty() && family.takesEmptyDate)) {
         return reporting_year::keptOnlyWithin(family.window);
+    }
+    if (isAfterToday(date, today)) {
+        return lateDateReason({"The testing date", date}, today);
     }
     if (year != 0 && date.year() != year) {
         return "These are the scores of spring " + std::to_string(year) +
@@ -42,8 +47,8 @@ public:
         : Form(context, importer.title), importer_(importer), values_(context.values) {
         const DateQuestions& questions = importer.dates;
         testDate_ = entry(values_.tstname_d, {.objection = [this](const Value& date) {
-                              const std::string why =
-                                  objectionToTestDate(importer_, std::get<Date>(date));
+                              const std::string why = objectionToTestDate(
+                                  importer_, std::get<Date>(date), values_.today);
                               return why.empty() ? why : why + std::string(takeBackHint);
                           }});
         body().row(questions.testPrompt, testDate_);
@@ -78,7 +83,8 @@ protected:
 private:
     // A typed date has been judged as it was left; a preset is judged here.
     void goOn() {
-        if (const std::string why = objectionToTestDate(importer_, values_.tstname_d);
+        if (const std::string why =
+                objectionToTestDate(importer_, values_.tstname_d, values_.today);
             !why.empty()) {
             testDate_->setFocus(Qt::TabFocusReason);
             testDate_->selectAll();

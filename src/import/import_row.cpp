@@ -2,6 +2,7 @@
 
 #include "records/field_reading.h"
 #include "records/student_fields.h"
+#include "store/record_rules.h"
 
 #include <algorithm>
 
@@ -61,7 +62,8 @@ bool namesDimensionB(const ImportRow& row) {
     return row.qdim.beginsWith("B");
 }
 
-// What the cell is worth in the field that it fills, and on the scale of which test.
+// What the cell is worth in the field that it fills, and on the scale of which test. A date that
+// is stored as a result's is no later than today.
 Reading<std::string> read(const ImportRow& row, RowMember member, std::string_view cell,
                           const CellReading& reading) {
     if (reading.zeroIsNone && !bareCell(cell).empty() && idIn(cell) == 0) {
@@ -72,8 +74,13 @@ Reading<std::string> read(const ImportRow& row, RowMember member, std::string_vi
     const Column* field = reading.field  ? reading.field
                           : ofDimensionB ? filled->ofDimensionB
                                          : filled->field;
-    return readValue(*field, cell,
-                     {.test = ofDimensionB ? std::string_view(row.qdimname) : reading.test});
+    Reading<std::string> value = readValue(
+        *field, cell, {.test = ofDimensionB ? std::string_view(row.qdimname) : reading.test});
+    if (value.value && !reading.latest.empty() && field->type == FieldType::Date &&
+        isAfterToday(Date::parse(*value.value), reading.latest)) {
+        return Reading<std::string>::refused(afterToday);
+    }
+    return value;
 }
 
 // Each reader returns what it read, or none with its reason.
@@ -92,6 +99,7 @@ void take(ImportRow& row, FileId ImportRow::*member, std::string_view cell,
     FileId& taken = row.*member;
     taken.number = id.value ? wholeNumber(*id.value) : 0;
     taken.cell.clear();
+    taken.standsIn = false;
     if (taken.number == 0) {
         taken.cell = bareCell(cell);
     }
@@ -169,6 +177,18 @@ const Column& idField(Key key) {
 
 void fill(ImportRow& row, RowMember member, std::string_view cell, const CellReading& reading) {
     std::visit([&](auto which) { take(row, which, cell, reading); }, member);
+}
+
+void readPsidAsStateId(ImportRow& row) {
+    if (row.stateid != 0 || unreadCell(row, &ImportRow::stateid)) {
+        return;
+    }
+    std::string cell = row.stateid.cell;
+    fill(row, &ImportRow::stateid, textOf(row, &ImportRow::psid), {.title = "Student ID"});
+    if (row.stateid != 0) {
+        row.stateid.cell = std::move(cell);
+        row.stateid.standsIn = true;
+    }
 }
 
 const UnreadCell* unreadCell(const ImportRow& row, RowMember member) {

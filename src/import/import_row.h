@@ -18,7 +18,11 @@ struct FileId {
     operator std::int64_t() const { return number; }
 
     Number<18> number;
-    std::string cell; ///< without the blanks and quotes around it; kept only where `number` is 0
+    /// Without the blanks and quotes around it; kept only where `number` is 0, or stands in.
+    std::string cell;
+    /// The number was read from the row's other ID, where this cell held none (0, or nothing): a
+    /// row that finds nobody by it is listed with this cell, as the file wrote it.
+    bool standsIn = false;
 };
 
 /// A code that is told by its very first character. A delimited file's cell is read without the
@@ -74,7 +78,8 @@ struct ImportRow {
 
     bool hidden = false;    ///< left out of the review, though still listed as not found
     bool standInId = false; ///< the ID is only there to be shown, and finds no student
-    bool matched = false;   ///< the row has reached a student
+    bool matched = false;   ///< the row has reached a student, and is not listed
+    bool stored = false;    ///< and has given it what it holds: a row without a score gives none
     std::string reason;     ///< why it is listed, where that is not the lack of a match
 
     std::int64_t id(Key key) const { return key == Key::StateId ? stateid : psid; }
@@ -107,7 +112,10 @@ struct CellReading {
     /// The field, where the column names one; else the one that its member fills
     /// (`fieldFilledBy`).
     const Column* field = nullptr;
-    std::string_view test;   ///< the import's, on whose scale an achievement score is read
+    std::string_view test; ///< the import's, on whose scale an achievement score is read
+    /// Where set, a date after it is refused: the cell's date is stored as a result's, and a
+    /// result's date can't lie after today.
+    Date latest;
     bool zeroIsNone = false; ///< the file writes 0 where it has no score
     bool isAside = false;
     bool guardsPlaces = false;
@@ -126,6 +134,11 @@ const Column& idField(Key key);
 /// the last on the scale of the row's test. A score of dimension B of a task's qualifying result is
 /// read on the scale of the test that the row names, which the columns before it have read.
 void fill(ImportRow& row, RowMember member, std::string_view cell, const CellReading& reading);
+
+/// Where the row's State ID is 0 or empty, as where a district gives the publisher the State ID as
+/// its student ID, reads the PowerSchool ID's cell as the State ID. The State ID's own cell is
+/// kept.
+void readPsidAsStateId(ImportRow& row);
 
 /// The member's cell, where its reader refused it.
 const UnreadCell* unreadCell(const ImportRow& row, RowMember member);

@@ -250,6 +250,49 @@ private:
     std::size_t firstLine_ = 0;
 };
 
+// The first cell of a date column that reads only day first, such as 20/10/2025. Such a column
+// was saved day first, and each of its dates is suspect, 05/10/2025 too, which reads both ways:
+// the file is refused.
+class DayFirstDates {
+public:
+    void look(const DelimitedLine& line, const Columns& columns) {
+        for (const FileColumn& column : columns) {
+            if (found_ || column.position == 0 ||
+                !std::holds_alternative<Date ImportRow::*>(column.member)) {
+                continue;
+            }
+            const std::string_view cell = bareCell(line.cell(column.position));
+            if (const std::optional<Date> meant = dayFirstDate(cell)) {
+                found_ = {line.number, column.position, column.title, std::string(cell), *meant};
+            }
+        }
+    }
+
+    void requireMonthFirst(const Path& file) const {
+        if (!found_) {
+            return;
+        }
+        const std::string title =
+            found_->title.empty() ? "" : " (" + std::string(found_->title) + ")";
+        throw fileFailure(file, "has its dates day first: line " + std::to_string(found_->line) +
+                                    " holds \"" + found_->cell + "\" in column " +
+                                    std::to_string(found_->position) + title +
+                                    ". Any date of that column may be read the wrong way round: "
+                                    "save the file with its dates month first (" +
+                                    found_->meant.text() + "), and import it again.");
+    }
+
+private:
+    struct Cell {
+        std::size_t line;
+        std::size_t position;
+        std::string_view title;
+        std::string cell;
+        Date meant;
+    };
+    std::optional<Cell> found_;
+};
+
 } // namespace
 
 bool holdsNeededTitles(const Layout& layout, std::span<const std::string_view> titles) {
@@ -304,7 +347,7 @@ Layout rvrsidesi(const std::vector<FileColumn>& scores) {
 }
 
 std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
-                                std::string_view test,
+                                std::string_view test, Date today,
                                 const std::function<void(ImportRow&)>& visit) {
     Columns columns = layout.columns;
     const auto visitRow = [&](const auto& cellOf, std::string extraCells) {
@@ -315,6 +358,7 @@ std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
                      {.title = column.title,
                       .field = column.fills,
                       .test = test,
+                      .latest = column.isStoredDate ? today : Date(),
                       .zeroIsNone = column.zeroIsNone,
                       .isAside = column.isAside,
                       .guardsPlaces = column.guardsPlaces});
@@ -358,6 +402,7 @@ std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
     }
     std::size_t cellsOfLayout = layout.holdsWholeLine ? cellsOf(columns) : 0;
     WholeLines lines;
+    DayFirstDates dates;
     readDelimited(
         file, separator,
         [&](const DelimitedLine& line) {
@@ -374,11 +419,13 @@ std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
                 }
             }
             if (!ids || ids->kindOf(line) != IdCells::Kind::Heading) {
+                dates.look(line, columns);
                 visitRow([&](const FileColumn& each) { return bareCell(line.cell(each.position)); },
                          lines.extraCellsOf(line, cellsOfLayout));
             }
         },
         otherFormFor(layout));
+    dates.requireMonthFirst(file);
     lines.requireOneWhole(file);
     return ids;
 }

@@ -47,6 +47,9 @@ struct FileColumn {
     /// column is: a cell there that its reader refuses shows that a column before it was lost or
     /// gained, and that the scores after it stand out of their places.
     bool guardsPlaces = false;
+    /// A date that is stored with the result, as that of a task's qualifying result: one after
+    /// today is refused as its cell.
+    bool isStoredDate = false;
 };
 
 /// What a file with titles can't do without: a column of each group.
@@ -95,17 +98,19 @@ Layout rvrsidesi(const std::vector<FileColumn>& scores);
 bool holdsNeededTitles(const Layout& layout, std::span<const std::string_view> titles);
 
 /// Visits the file's rows in order, each cell read by the field that it fills, an achievement score
-/// on the scale of `test`. A file that has some of the titles, but lacks a needed column, is a
-/// Failure, and so is one of which every row holds more cells than a layout that holds the whole
-/// line. A delimited file's cells are read without the blanks and quotes around them, which some
-/// programs pad them with. A file saved with the other separator is read in its own form where the
-/// columns are sought by their titles, and refused elsewhere.
+/// on the scale of `test`, and a date that is stored no later than `today`. A file that has some of
+/// the titles, but lacks a needed column, is a Failure, and so is one of which every row holds more
+/// cells than a layout that holds the whole line, and one whose date column holds a date that reads
+/// only day first, such as 20/10/2025: each date of that column is suspect. A delimited file's
+/// cells are read without the blanks and quotes around them, which some programs pad them with. A
+/// file saved with the other separator is read in its own form where the columns are sought by
+/// their titles, and refused elsewhere.
 ///
 /// Returns what the column of the `key` held in a delimited file that has one: the import refuses a
 /// file of which no row has a key with what that column held instead. A line of which no cell
 /// begins with a digit is a heading, and no row.
 std::optional<IdCells> readRows(const Path& file, const Layout& layout, Key key,
-                                std::string_view test,
+                                std::string_view test, Date today,
                                 const std::function<void(ImportRow&)>& visit);
 
 } // namespace zarn

@@ -103,11 +103,11 @@ void notfnds(Context& context, const Row& source, const std::vector<Key>& ids,
 void notfndstar(Context& context, const Row& source) {
     preview(context, source,
             {"Performance Task - Students Not Found",
-             {school, name, idColumn(Key::PowerSchoolId, true), grade, score("V", &NotFound::v, 4),
-              score("NV", &NotFound::nv, 4), score("Qual", &NotFound::qualified, 6),
+             {school, name, idColumn(Key::PowerSchoolId, true), grade, score("V", &NotFound::v, 6),
+              score("NV", &NotFound::nv, 6), score("Qual", &NotFound::qualified, 6),
               score("Dim", &NotFound::qdim), shows("Test", 9, &NotFound::qdimname),
-              score("Total", &NotFound::qdimt), score("V or\nRead", &NotFound::qdimvr, 6),
-              score("NV or\nMath", &NotFound::qdimnvm, 6), score("Q", &NotFound::qdimq, 4),
+              score("Total", &NotFound::qdimt, 6), score("V or\nRead", &NotFound::qdimvr, 6),
+              score("NV or\nMath", &NotFound::qdimnvm, 6), score("Q", &NotFound::qdimq, 6),
               score("Grade", &NotFound::qdimg, 6), shows("Date", 11, &NotFound::qdimdate), reason},
              {{"", 3}, {"Task", 4}, {"Qualifying Result", 8}}});
 }

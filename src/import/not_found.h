@@ -10,14 +10,15 @@
 
 namespace zarn {
 
-inline constexpr std::string_view noIdMatch = "No ID Match";      ///< the reason of most rows
-inline constexpr std::string_view repeatedId = "ID repeated";     ///< a later row of one student
+inline constexpr std::string_view noIdMatch = "No ID Match";  ///< the reason of most rows
+inline constexpr std::string_view repeatedId = "ID repeated"; ///< a later row of one student
+inline constexpr std::string_view noScore = "No score"; ///< a row of a student found, with none
 inline constexpr std::string_view unmatchedRow = "unmatched row"; ///< what the lists count
 
 /// A score column of a list. Imports differ in what they put into one and the same field.
 struct ListedScore {
     std::string_view heading;
-    Score NotFound::*field;
+    WholeText NotFound::*field;
 };
 
 // Each previews `notfnd` as it is stored, also when it is empty. `source` says whose rows they are.

@@ -19,48 +19,49 @@ struct LoggedImport {
 };
 
 /// A row of the not-found list `notfnd`: a file's row that reached no student. Each import fills
-/// the fields that it has.
+/// the fields that it has. Its texts are kept whole, so that a cell that could not be read is
+/// listed as the file wrote it, however wide: 732.5 and 1,732 are not cut into other values.
 struct NotFound {
     // Wider than a student's IDs, so that one too long to match is listed as the file gave it.
     Number<18> stateid;
     Number<18> psid;
-    Text<20> alphaid; ///< the artistic file's ID, as text
-    Text<30> name1;   ///< last name
-    Text<27> name2;   ///< first name
-    Text<50> school;
-    Text<40> nfreason; ///< why the row reached nobody
-    Grade g;
+    WholeText alphaid; ///< the key's cell where it held no ID, or the artistic file's ID
+    WholeText name1;   ///< last name
+    WholeText name2;   ///< first name
+    WholeText school;
+    WholeText nfreason; ///< why the row reached nobody
+    WholeText g;
 
     // Scores: total, verbal, nonverbal, quantitative; reading/ELA, math
-    Score tot;
-    Score v;
-    Score nv;
-    Score q;
-    Score er;
-    Score m;
+    WholeText tot;
+    WholeText v;
+    WholeText nv;
+    WholeText q;
+    WholeText er;
+    WholeText m;
 
     // Performance task: the qualifying flag, and the result that qualified
-    Text<5> qualified;
-    Text<5> qdim;
-    TestName qdimname;
-    Score qdimt;
-    Score qdimvr;
-    Score qdimnvm;
-    Score qdimq;
-    Grade qdimg;
-    Date qdimdate;
+    WholeText qualified;
+    WholeText qdim;
+    WholeText qdimname;
+    WholeText qdimt;
+    WholeText qdimvr;
+    WholeText qdimnvm;
+    WholeText qdimq;
+    WholeText qdimg;
+    WholeText qdimdate; ///< as mm/dd/yyyy, or the cell where it held no date
 
     // Artistic data
-    Text<11> artfield; ///< the area
-    Text<10> referred;
-    Text<10> screened;
-    Text<10> eligible;
-    Text<21> served;
-    Text<13> artby;
-    Text<30> artname;
-    Text<20> artscr1;
-    Text<20> artscr2;
-    Text<20> artscr3;
+    WholeText artfield; ///< the area
+    WholeText referred;
+    WholeText screened;
+    WholeText eligible;
+    WholeText served;
+    WholeText artby;
+    WholeText artname;
+    WholeText artscr1;
+    WholeText artscr2;
+    WholeText artscr3;
 
     static Fields<NotFound> fields();
     bool operator==(const NotFound&) const = default;

@@ -53,7 +53,7 @@ std::string objectionToHeldId(const StudentTable& students, RecordId self, Key k
 std::optional<LateDate> dateAfter(const Student& student, Date today) {
     std::optional<LateDate> first;
     forEachDateUpToToday(student, [&](std::string_view field, const Date& date) {
-        if (!first && !date.empty() && date > today) {
+        if (!first && isAfterToday(date, today)) {
             first = LateDate{field, date};
         }
     });

@@ -51,6 +51,14 @@ struct LateDate {
     Date date;
 };
 
+/// Whether a date of the record lies after today, where none of them can: the empty date does not.
+constexpr bool isAfterToday(Date date, Date today) {
+    return !date.empty() && date > today;
+}
+
+/// Why a file's cell is refused whose date would be stored after today.
+inline constexpr std::string_view afterToday = "After today";
+
 /// Hands `each` every date of `student` that can't lie after today, with its name: the birth date,
 /// the academic and artistic referral, screening and eligibility dates, and the dates of every
 /// result and summary. `Record` is `Student` or `const Student`, and `each` takes

@@ -6,22 +6,22 @@
 
 namespace zarn {
 
-/// One student's row of a reading file that the user has confirmed.
+/// One student's row of a reading file that the user has confirmed. Its texts are kept whole, so
+/// that a row which the reading step listed is handed on with its cells as the file wrote them.
 struct ReadingRow {
     Number<18> psid;
     Number<18> stateid;
-    Text<30> lname;
-    Text<25> fname;
-    Grade grade;
-    Score pcent; ///< the reading percentile
-    Text<50> schname;
-    Text<20> schyear;
+    WholeText lname;
+    WholeText fname;
+    WholeText grade;
+    WholeText pcent; ///< the reading percentile
+    WholeText schname;
+    WholeText schyear;
     Date test_d; ///< the test date typed when the file was loaded
-    /// Why the reading step listed the row, where it did: the Math step lists it again. Such a row
-    /// is handed on with its cells as the file wrote them.
-    Text<15> nfreason;
-    Text<20> alphaid;   ///< the State ID's cell, where it held no ID
-    Text<20> alphapsid; ///< the PowerSchool ID's cell, where it held no ID
+    /// Why the reading step listed the row, where it did: the Math step lists it again.
+    WholeText nfreason;
+    WholeText alphaid;   ///< the State ID's cell, where it held no ID
+    WholeText alphapsid; ///< the PowerSchool ID's cell, where it held no ID
 
     static Fields<ReadingRow> fields();
 };

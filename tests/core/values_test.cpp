@@ -17,6 +17,22 @@ TEST(Text, KeepsWhatTheCodePageAndTheWidthHold) {
     }
 }
 
+// A whole text is brought into the code page as a field is, but however long it is, nothing is cut.
+TEST(Text, AWholeTextKeepsAllThatTheCodePageHolds) {
+    const std::string longCell(300, '7');
+    const std::pair<std::string, std::string> cases[]{
+        {"1,732", "1,732"},
+        {"Nguyễn", "Nguyen"},
+        {"Muñoz-Díaz ", "Muñoz-Díaz"},
+        {"a\tb\r\n", "a b"},
+        {longCell + "€", longCell + "€"},
+        {"", ""},
+    };
+    for (const auto& [given, kept] : cases) {
+        EXPECT_EQ(WholeText(given).view(), kept) << given;
+    }
+}
+
 TEST(Text, EveryCharacterOfTheCodePageComesBack) {
     for (int byte = 0; byte < 256; ++byte) {
         const std::string bytes(1, static_cast<char>(byte));

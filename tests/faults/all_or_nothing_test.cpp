@@ -45,9 +45,8 @@ void PrintTo(const Operation& operation, std::ostream* out) {
     *out << operation.name;
 }
 
-void importScores(Program& program, const Path&) {
-    Batch batch =
-        loadBatch(cogattab, projectFile("examples/cogat.txt"), program.store, program.values);
+void importScores(Program& program, const Path& inputs) {
+    Batch batch = loadBatch(cogattab, inputs / "cogat.txt", program.store, program.values);
     commitBatch(batch);
 }
 
@@ -114,12 +113,19 @@ bool writesBeforeCommit(const std::vector<DiskStep>& steps) {
 
 class AllOrNothing : public DistrictTest, public testing::WithParamInterface<Operation> {
 protected:
-    // The backup has 20 students, the district those and 20 more, and the roster 60.
+    // The backup has 20 students, the district those and 20 more, and the roster 60. The score file
+    // lists the students of the example district's, and gives five of ours a result.
     AllOrNothing() {
         enrol(20);
         writeStudentFile(store, StudentFile::Backup, folder / "backup.dbf", {2026, 1, 5});
         enrol(40);
         writeRoster(60);
+        std::string scores = contentsOf(projectFile("examples/cogat.txt"));
+        const std::vector<Student> students = everyone();
+        for (const Student& student : std::span(students).first(5)) {
+            scores += std::to_string(student.stateid) + "\tAnn\tLee\t4\tAlder\t\t97\t97\t97\t97\n";
+        }
+        folder.write("cogat.txt", scores);
         none = dump(folder.path());
     }
 

@@ -155,29 +155,32 @@ TEST_F(Achievement, AnIReadyFileOfTheOtherSubjectIsRefused) {
 
 TEST_F(Achievement, ReadingRowsOutlastARestartAndMergeIntoTheFirstMathRow) {
     import(starimport,
-           file(starTitles + "1001,,1,10\n1001,,4,61\n1001,,4,11\n1002,,4,62\n,,4,12\n"));
+           file(starTitles + "1001,,1,10\n1001,,4,61\n1001,,4,11\n1002,,4,62\n,,4,12\n0,,4,13\n"));
 
     Store restarted(folder.path());
     ProgramValues fresh({2025, 11, 3});
     Batch math =
         loadBatch(starimportma, file(starTitles + "1001,,4,71\n1003,,4,73\n1001,,4,74\n0,9,4,75\n"),
                   restarted, fresh);
-    EXPECT_EQ(std::ranges::count(math.rows, true, &ImportRow::hidden), 1);
+    EXPECT_EQ(std::ranges::count(math.rows, true, &ImportRow::hidden), 3);
     commitBatch(math);
 
     EXPECT_THAT(resultsOf(1), UnorderedElementsAre("61/71 11/03/2025", "/74 11/03/2025"));
     EXPECT_THAT(resultsOf(2), ElementsAre("62/ 10/20/2025"));
     EXPECT_THAT(resultsOf(3), ElementsAre("/73 11/03/2025"));
+    // Each row of either step without an ID is listed with its score.
     EXPECT_THAT(
         store.notfnd.all(),
-        ElementsAre(NotFound{.alphaid = "0", .nfreason = "No ID Match", .g = "4", .m = "75"}));
+        ElementsAre(NotFound{.alphaid = "0", .nfreason = "No ID Match", .g = "4", .m = "75"},
+                    NotFound{.nfreason = "No ID Match", .g = "4", .er = "12"},
+                    NotFound{.alphaid = "0", .nfreason = "No ID Match", .g = "4", .er = "13"}));
 }
 
 // The reading step lists nothing, so the rows that it lists for their cells wait for the Math
 // step's list, once, with the cells as the file has them.
 TEST_F(Achievement, TheMathStepListsTheReadingRowsListedForTheirCells) {
     import(starimport, file(starTitles + "1001,,4,61\n1002,,,62\n1003,,4K,63\n1004,,1,64\n"
-                                         "1005,,4,150\nN/A,,4,65\n"));
+                                         "1005,,4,150\nN/A,,4,65\n1006,,Grade 4,\"1,732\"\n"));
     const Path math = file(starTitles + "1001,,4,71\n1002,,4,72\n");
     import(starimportma, math);
     EXPECT_THAT(resultsOf(1), ElementsAre("61/71 10/20/2025"));
@@ -187,8 +190,9 @@ TEST_F(Achievement, TheMathStepListsTheReadingRowsListedForTheirCells) {
         listed.push_back(id + " " + row.g.str() + " " + row.er.str() + ": " + row.nfreason.str());
     }
     EXPECT_THAT(resultsOf(2), ElementsAre("/72 10/20/2025"));
-    EXPECT_THAT(listed, ElementsAre("N/A 4 65: Not an ID", "1002  62: No grade",
-                                    "1003 4K 63: Not a grade", "1005 4 150: Out of range"));
+    EXPECT_THAT(listed,
+                ElementsAre("N/A 4 65: Not an ID", "1002  62: No grade", "1003 4K 63: Not a grade",
+                            "1005 4 150: Out of range", "1006 4 1,732: Not a score"));
     EXPECT_THAT(failureOf([&] { import(starimportma, math); }), HasSubstr("No reading rows"));
 }
 
@@ -247,7 +251,8 @@ TEST_F(Achievement, EachIdCellOfATitledFileIsReadOnItsOwn) {
 
 // The ELA rows wait for a Math step of either key, and each is read by that step's key: a State ID
 // cell that holds no ID leaves the row to its student ID on the PowerSchool ID road, and a State
-// ID of 0 is none, as an empty one is. A row whose cell of the key holds no ID is listed with it.
+// ID of 0 is none, as an empty one is. A row whose cell of the key holds no ID is listed with it,
+// and so is one that found nobody by the student ID that stood in for a State ID of 0.
 TEST_F(Achievement, AnIReadyElaRowIsReadByTheKeyOfTheMathStep) {
     add({.psid = 1004, .stateid = 4, .grade = "4"});
     const std::string titles =
@@ -257,7 +262,7 @@ TEST_F(Achievement, AnIReadyElaRowIsReadByTheKeyOfTheMathStep) {
         return ids + ",4," + date + "," + score + "\n";
     };
     const std::string ela = titles + row("1001,N/A", "50") + row("1002-7,2", "51") +
-                            row("1003,Pending", "52") + row("1004,0", "53") +
+                            row("1003,Pending", "52") + row("1004,0", "53") + row("1005,", "56") +
                             row("N/A,N/A", "54", "01/05/2026") + "N/A,N/A,K,09/08/2025,55\n";
     struct Case {
         const Importer& math;
@@ -269,11 +274,11 @@ TEST_F(Achievement, AnIReadyElaRowIsReadByTheKeyOfTheMathStep) {
         {ireadyfimportma,
          row("1001,", "60") + row("1002,", "61") + row("1003,", "62") + row("1004,0", "63"),
          {"50/60", "/61", "52/62", "53/63"},
-         {"1002-7 51 Not an ID"}},
+         {"1002-7 51 Not an ID", "1005 56 No ID Match"}},
         {ireadyfimportmasi,
          row("1001,1", "60") + row("1002,2", "61") + row("1003,3", "62") + row("1004,4", "63"),
          {"/60", "51/61", "/62", "/63"},
-         {"N/A 50 Not an ID", "Pending 52 Not an ID", "1004 53 No ID Match"}},
+         {"N/A 50 Not an ID", "Pending 52 Not an ID", "0 53 No ID Match", " 56 No ID Match"}},
     };
     for (const Case& each : cases) {
         for (int id = 1; id <= 4; ++id) {
@@ -479,6 +484,36 @@ TEST_F(Achievement, AnScReadyFileThatNamesAnotherSpringIsRefused) {
     });
     EXPECT_TRUE(store.testadd.all().empty());
     EXPECT_THAT(resultsOf(1), ElementsAre());
+}
+
+// A row whose every score is empty or refused adds no result, which would only push the student's
+// others down a slot: SC READY keeps such a row, and MAP a reading row without its percentile.
+TEST_F(Achievement, ARowWithoutAScoreAddsNoResult) {
+    values.tstname_d = {2025, 5, 1};
+    import(scready25, file("StateID,Grade,ELAVSS,MathVSS\n1,04,,\n2,04,0520,0480\n"));
+    values.tstname_d = tested;
+    import(mapfcsvcsi, file("TermName,Student_StateID,Grade,MeasurementScale,TestPercentile\n"
+                            "Fall,1,4,Reading,\nFall,1,4,Mathematics,99%\nFall,3,4,Reading,63\n"));
+    import(ktea3, file("1\tAnn\tLee\t4\tAlder\t\t\t\n3\tCy\tNg\t4\tAlder\t\t61\t71\n"));
+    EXPECT_THAT(resultsOf(1), ElementsAre());
+    EXPECT_THAT(resultsOf(2), ElementsAre("520/480 05/01/2025"));
+    EXPECT_THAT(resultsOf(3), UnorderedElementsAre("63/ 10/20/2025", "61/71 10/20/2025"));
+    EXPECT_THAT(store.notfnd.all(), ElementsAre());
+}
+
+// The list shows a cell that could not be read as the file wrote it, however wide, and its page
+// shows it whole: 732.0 is the score 732, and neither 732.5 nor 1,732 is cut into another.
+TEST_F(Achievement, TheListShowsACellThatCouldNotBeReadWholeOnItsPage) {
+    run(scready25, [&](User& user) {
+        openReview(user, file("StateID,PermID,LName,Grade,ELAVSS,MathVSS\n1,1001,Lee,04,0520,0480\n"
+                              "9,1009,Keane,04,732.0,\"1,732\"\n8,1008,Ruiz,04,732.5,681\n"));
+        user.press("Esc t Enter");
+        EXPECT_THAT(
+            user.previewRows(),
+            ElementsAre(ElementsAre("", "Keane", "9", "1009", "04", "732", "1,732", "Not a score"),
+                        ElementsAre("", "Ruiz", "8", "1008", "04", "732.5", "681", "Not a score")));
+        EXPECT_THAT(user.previewFlaws(), ElementsAre());
+    });
 }
 
 // As the file has it: a State ID that it lacks shows empty, and reaches no student without one.

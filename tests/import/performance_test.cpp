@@ -108,8 +108,8 @@ TEST_F(Performance, AGpaOffTheFourPointScaleIsListedAndLeavesTheEarlierOne) {
 }
 
 // A Credits column inserted before the GPA puts the credits where the GPA belongs: such a line is
-// listed with its reason, and a file of such lines is refused. An ID too wide for its field is
-// listed as no ID.
+// listed with its reason, and a file of such lines is refused. An ID too wide for its field, or
+// one that a spreadsheet rewrote, is listed as no ID.
 TEST_F(Performance, AGpaLineWithACellTooManyOrAnIdTooWideIsListedWithItsReason) {
     const RecordId shifted = add({.psid = 1,
                                   .grade = "6",
@@ -124,7 +124,9 @@ TEST_F(Performance, AGpaLineWithACellTooManyOrAnIdTooWideIsListedWithItsReason) 
                           "where the layout has 6."));
     run(gpah, [&](User& user) {
         openReview(user, file(withCredits + "2\t\tSound\t6\tBirch\t3.80\t\t\n" +
-                              "1000000000001\t\tWide\t6\tBirch\t3.80\n"));
+                              "1000000000001\t\tWide\t6\tBirch\t3.80\n" +
+                              "1.00002E+05\t\tRewritten\t6\tBirch\t3.80\n" +
+                              "'100002\t\tQuoted\t6\tBirch\t3.80\n"));
         EXPECT_EQ(user.gridRows().size(), 1U);
         user.press("Esc t Enter");
         std::vector<Row> listed;
@@ -132,11 +134,29 @@ TEST_F(Performance, AGpaLineWithACellTooManyOrAnIdTooWideIsListedWithItsReason) 
             listed.push_back({row[0], row[1], row[6]});
         }
         EXPECT_THAT(listed, ElementsAre(Row{"1000000000001", "Wide", "Not an ID"},
+                                        Row{"1.00002E+05", "Rewritten", "Not an ID"},
+                                        Row{"'100002", "Quoted", "Not an ID"},
                                         Row{"1", "Shifted", "7 cells where the layout has 6"}));
     });
     EXPECT_EQ(fetch(shifted).pd_gr, "3.90");
     EXPECT_EQ(fetch(shifted).gtstatus, "GT-AC");
     EXPECT_EQ(fetch(sound).pd_gr, "3.80");
+}
+
+// A GPA file whose School column was deleted has its GPAs where the school belongs, and none where
+// the GPA does. It stores nothing, and is refused without a list or a log row.
+TEST_F(Performance, AGpaFileThatStoresNothingIsRefusedAndNotLogged) {
+    const RecordId student = add({.psid = 1, .grade = "6", .pd_gr = "3.10", .pd_gr_d = earlier});
+    add({.psid = 2, .grade = "6"});
+    run(gpah, [&](User& user) {
+        openReview(user, file("1\tAnn\tLee\t6\t3.85\n2\tBo\tKim\t6\t3.50\n"));
+        user.press("Esc t Enter");
+        EXPECT_EQ(user.line(),
+                  "results.txt has nothing to store: \"No GPA\" in 2 rows. Nothing was imported.");
+        EXPECT_TRUE(user.isDone());
+    });
+    EXPECT_EQ(fetch(student).pd_gr, "3.10");
+    EXPECT_TRUE(store.testadd.all().empty());
 }
 
 TEST_F(Performance, OnlyAPlainNumberIsAGpaAndItIsStoredAsTheNumberItSpells) {
@@ -233,8 +253,9 @@ TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
 }
 
 // The qualifying result's scores are those of its dimension and of the test that it names: an
-// aptitude test's and most achievement tests' percentiles, the state test's scale scores. Codes
-// padded with blanks keep their meaning, and a line with a cell too many is listed.
+// aptitude test's and most achievement tests' percentiles, the state test's scale scores; its date
+// can't lie after today. Codes padded with blanks keep their meaning, and a line with a cell too
+// many is listed.
 TEST_F(Performance, TheQualifyingResultIsReadOnTheScaleOfTheTestThatItNames) {
     std::vector<RecordId> students;
     for (std::int64_t psid = 1; psid <= 4; ++psid) {
@@ -242,7 +263,7 @@ TEST_F(Performance, TheQualifyingResultIsReadOnTheScaleOfTheTestThatItNames) {
     }
     const std::string rows = "1,A,,,3,9,8, BOTH , B ,MAP,,150,80,,3,09/08/2025\n"
                              "2,B,,,3,9,8,Y,B,SCReady,,700,690,,3,05/01/2025\n"
-                             "3,C,,,3,9,8,Y, A ,CogAT,150,95,,90,3,10/20/2025\n"
+                             "3,C,,,3,9,8,Y, A ,CogAT,150,95,,90,3,03/16/2026\n"
                              "4,D,,Alder, Main,3,9,8,,,,,,,,,,1\n";
     Row unread;
     for (const ImportRow& row : load(ptaimport, file(rows)).rows) {
@@ -252,7 +273,7 @@ TEST_F(Performance, TheQualifyingResultIsReadOnTheScaleOfTheTestThatItNames) {
         }
     }
     EXPECT_THAT(unread, ElementsAre("qdimvr 150: Out of range", "qdimt 150: Out of range",
-                                    "grade Main: Not a grade"));
+                                    "qdimdate 03/16/2026: After today", "grade Main: Not a grade"));
     import(ptaimport, file(rows));
 
     const Student map = fetch(students[0]);
@@ -261,8 +282,8 @@ TEST_F(Performance, TheQualifyingResultIsReadOnTheScaleOfTheTestThatItNames) {
     const Student state = fetch(students[1]);
     EXPECT_EQ(std::tie(state.gtstatus, state.dber, state.dbm), std::tuple("GT-BC", "700", "690"));
     const Student cogat = fetch(students[2]);
-    EXPECT_EQ(std::tie(cogat.gtstatus, cogat.datot, cogat.dav, cogat.daq),
-              std::tuple("GT-AC", "", "95", "90"));
+    EXPECT_EQ(std::tie(cogat.gtstatus, cogat.datot, cogat.dav, cogat.daq, cogat.dad),
+              std::tuple("GT-AC", "", "95", "90", Date()));
     EXPECT_EQ(fetch(students[3]).ptp, TaskResult());
     ASSERT_EQ(store.notfnd.all().size(), 1U);
     EXPECT_EQ(store.notfnd.all()[0].nfreason, "18 cells where the layout has 17");
@@ -301,7 +322,7 @@ TEST_F(Performance, TheStatesOwnFileIsReadByItsTitles) {
     EXPECT_FALSE(fetch(unflagged).isGifted());
     EXPECT_EQ(fetch(sixth).pti, TaskResult());
     EXPECT_EQ(fetch(unscored).ptp, TaskResult());
-    EXPECT_THAT(listedIds(), ElementsAre(1, 4));
+    EXPECT_THAT(listedIds(), ElementsAre(1, 4, 5));
     EXPECT_EQ(store.notfnd.all().at(0).school, "Alder Elementary, Main");
 
     // Without "qual" the correction pass would find no row to apply.
@@ -375,6 +396,7 @@ TEST_F(Performance, WithoutATaskDateOnlyTheDifferingRowsAreListed) {
     const RecordId differing = add({.psid = 2, .grade = "3", .ptp = stored});
     values.tstname_d = {};
     import(ptaimport, file("1,A,,,3,9,8\n2,B,,,3,19,8,Y,A,CogAT\n"));
+    EXPECT_TRUE(store.testadd.all().empty());
     EXPECT_EQ(fetch(differing).ptp, stored);
     EXPECT_EQ(fetch(differing).gtstatus, "No");
     EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.psid = 2,
@@ -440,24 +462,28 @@ TEST_F(Performance, TheCorrectionPassRewritesStatusSummaryAndStrengthOnly) {
     EXPECT_EQ(values.gtdate_d, Date(2026, 9, 3));
 }
 
-// A row of a student who was found, whose task stays as it was, says why; that of a row which found
-// nobody stays empty. A cell of the qualifying result that can't be read leaves the student's field
-// as it was, and the review says why.
+// A row of a student who was found, whose task stays as it was, says why, as one that qualifies
+// without task scores does; that of a row which found nobody stays empty. A row without scores or
+// a mark of qualifying is passed over. A cell of the qualifying result that can't be read leaves
+// the student's field as it was, and the review says why.
 TEST_F(Performance, ATaskRowThatStoredNothingSaysWhyAndAnUnreadQualifyingCellChangesNothing) {
     add({.psid = 1, .grade = "3"});
     add({.psid = 2, .grade = "6"});
+    const RecordId unscored = add({.psid = 6, .grade = "3"});
     run(ptaimport, [&](User& user) {
         openReview(user, file("1,A,,,3,9,9\n1,A,,,3,10,10\n2,B,,,6,12,12\n9,C,,,3,12,12\n"
-                              "3,D,,,3,N/A,12\n4,E,,,3,1280,12\n"));
+                              "3,D,,,3,N/A,12\n4,E,,,3,1280,12\n6,F,,,3,0,0,BOTH,A,CogAT,,97\n"
+                              "7,G,,,3,0,0\n"));
         user.press("Esc t Enter");
         Row listed;
         for (const Row& row : user.previewRows()) {
             listed.push_back(row[2] + " " + row[4] + "/" + row[5] + ": " + row.back());
         }
-        EXPECT_THAT(listed,
-                    ElementsAre("1 10/10: ID repeated", "2 12/12: Not grade 2-5",
-                                "9 12/12: ", "3 N/A/12: Not a score", "4 1280/12: Out of range"));
+        EXPECT_THAT(listed, ElementsAre("1 10/10: ID repeated", "2 12/12: Not grade 2-5",
+                                        "9 12/12: ", "3 N/A/12: Not a score",
+                                        "4 1280/12: Out of range", "6 0/0: No task score"));
     });
+    EXPECT_FALSE(fetch(unscored).isGifted());
 
     const RecordId corrected =
         add({.psid = 5, .datot = "97", .dag = "2", .dad = earlier, .gtstatus = "GT-AB"});

@@ -31,7 +31,13 @@ TEST_F(Pipeline, TheDateScreenRefusesADateThatWouldWipeTheResults) {
             user.press("Alt+O");
             EXPECT_THAT(user.line(), HasSubstr("01/01/2000 to 06/30/2026")) << typed;
         }
-        user.type("06302026");
+        // Every result is stored with the testing date, and none can lie ahead.
+        user.type("03162026");
+        user.press("Alt+O");
+        EXPECT_THAT(user.line(),
+                    StartsWith("The testing date 03/16/2026 is after today, 03/15/2026."));
+        user.press("Backspace");
+        user.type("03152026");
         user.press("Enter Enter Enter Enter");
         EXPECT_EQ(user.title(), "Open");
     });
@@ -235,6 +241,55 @@ TEST_F(Pipeline, AFileOfWhichNothingWouldBeStoredIsRefusedWithoutALogRow) {
         run(importer, [&](User& user) {
             openReview(user, file(text));
             EXPECT_THAT(user.line(), HasSubstr(why)) << text;
+            EXPECT_TRUE(user.isDone());
+        });
+        expectNothingChanged();
+    }
+}
+
+// A date column of which a cell reads only day first was saved day first, and each of its dates is
+// suspect, those that read both ways too: the file is refused. One whose dates all read both ways
+// is read as they stand.
+TEST_F(Pipeline, AFileWhoseDatesReadOnlyDayFirstSomewhereIsRefused) {
+    const std::string line = "71\tAnn\tLee\t4\tAlder\t05/10/2025\t97\t97\t97\t97\n";
+    const std::tuple<const Importer&, std::string, std::string> cases[] = {
+        {cogattab, line + "72\tBo\tKim\t4\tAlder\t20/10/2025\t97\n",
+         "line 2 holds \"20/10/2025\" in column 6. Any date of that column may be read the wrong way "
+         "round: save the file with its dates month first (10/20/2025), and import it again."},
+        {ireadyfimport,
+         "Student ID,Student Grade,Completion Date,Percentile\n1001,4,09/10/2025,61\n"
+         "1002,4,15-09-2025 10:30,62\n",
+         "line 3 holds \"15-09-2025 10:30\" in column 3 (Completion Date)."},
+        {ptaimport, "1001,Lee,Ann,,3,9,8,Y,A,CogAT,,95,,,3,13/10/2025\n",
+         "line 1 holds \"13/10/2025\" in column 16 (qdimdate)."},
+    };
+    for (const auto& [importer, text, where] : cases) {
+        run(importer, [&](User& user) {
+            openReview(user, file(text));
+            EXPECT_THAT(user.line(), StartsWith("results.txt has its dates day first: " + where))
+                << text;
+            EXPECT_TRUE(user.isDone());
+        });
+        expectNothingChanged();
+    }
+    import(cogattab, file(line));
+    EXPECT_EQ(fetch(before.id).aptitude[0].composite, "97");
+}
+
+// Whatever stores nothing, as where no row finds its student or none holds a score, is refused
+// once it is confirmed, and leaves the list and the log as they were.
+TEST_F(Pipeline, AnImportThatStoresNothingIsRefusedWithoutAListOrALogRow) {
+    const std::tuple<const Importer&, std::string, std::string> cases[] = {
+        {cogattab, "72\tAnn\tLee\t4\tAlder\t\t97\n73\tBo\tKim\t4\tAlder\t\t97\n",
+         "results.txt has nothing to store: none of its rows finds a student by its State ID."},
+        {scready25, "StateID,Grade,ELAVSS,MathVSS\n71,04,,\n72,04,700,700\n",
+         "results.txt has nothing to store: \"No score\" in 1 row, \"No ID Match\" in 1 row."},
+    };
+    for (const auto& [importer, text, why] : cases) {
+        run(importer, [&](User& user) {
+            openReview(user, file(text));
+            user.press("Esc t Enter");
+            EXPECT_EQ(user.line(), why + " Nothing was imported.");
             EXPECT_TRUE(user.isDone());
         });
         expectNothingChanged();
@@ -541,8 +596,10 @@ TEST_F(Pipeline, ACogatImportPassesOverARecordWithoutACogatScore) {
     for (const std::size_t start : {1264, 1268, 1276}) {
         quantitativeOnly.replace(start - 1, 2, "  ");
     }
-    import(cogatsi, file(iowa + quantitativeOnly));
+    const RecordId other = add({.stateid = 73, .grade = "4"});
+    import(cogatsi, file(iowa + quantitativeOnly + exportRecord("COGAT", "73")));
     EXPECT_EQ(fetch(before.id), tested);
+    EXPECT_EQ(fetch(other).aptitude[0].composite, "81");
     EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.stateid = 72,
                                                          .name1 = "Lee",
                                                          .name2 = "Ann",
@@ -628,9 +685,9 @@ TEST_F(Pipeline, TheReviewShowsTheRowsInTheImportersOrderThenItsHint) {
 }
 
 TEST_F(Pipeline, TheFixedWidthExportIsReadByTestAndOnlyOneDistrictListsTheGValue) {
-    const Path mixed =
-        file("\xEF\xBB\xBF" + exportRecord("COGAT", "         80") + exportRecord("IOWA", "81") +
-             exportRecord(" IOWA", "82") + exportRecord("IOWA", "83", " 0"));
+    const Path mixed = file("\xEF\xBB\xBF" + exportRecord("COGAT", "         80") +
+                            exportRecord("IOWA", "81") + exportRecord(" IOWA", "82") +
+                            exportRecord("IOWA", "83", " 0") + exportRecord("IOWA", "71"));
     import(itbssi, mixed);
     EXPECT_THAT(store.notfnd.all(), ElementsAre(NotFound{.stateid = 81,
                                                          .name1 = "Lee",

@@ -105,6 +105,24 @@ TEST_F(StoreTest, TheSchoolListIsTheShippedRowsThenTheDistrictsByCode) {
     EXPECT_EQ(store.schadd1.all(), store.schadd.all());
 }
 
+// An earlier version kept the task's qualifying date on the not-found list as a date, and its
+// other texts to the widths of their fields: its list still opens, and is refilled whole.
+TEST_F(StoreTest, ANotFoundListOfAnEarlierVersionOpensAndTakesCellsWhole) {
+    runSql("ALTER TABLE notfnd DROP COLUMN qdimdate");
+    runSql("ALTER TABLE notfnd ADD COLUMN qdimdate TEXT");
+    runSql("INSERT INTO notfnd (stateid, m, qdimdate) VALUES (71, '1,73', NULL)");
+    Store earlier(folder.path());
+    EXPECT_THAT(earlier.notfnd.all(), ElementsAre(NotFound{.stateid = 71, .m = "1,73"}));
+
+    earlier.transaction([&] {
+        earlier.notfnd.clear();
+        earlier.notfnd.append({.stateid = 72, .m = "1,732", .qdimdate = "Fall 2025"});
+    });
+    const NotFound listed = Store(folder.path()).notfnd.all().at(0);
+    EXPECT_EQ(std::tie(listed.stateid, listed.m, listed.qdimdate),
+              std::tuple(72, "1,732", "Fall 2025"));
+}
+
 TEST_F(StoreTest, RefusesAFileThatItCannotUseAndLeavesItAlone) {
     const std::string sound = contentsOf(folder / "zarn.db");
     runSql("PRAGMA user_version = 2");

@@ -29,12 +29,11 @@ Layout diagnosticLayout(RowMember percentile, OthersTitle otherSubject) {
 
 // Some districts give i-Ready the State ID as its student ID, and no State ID beside it, or 0
 // there. A State ID cell that holds something that is no ID is no State ID, and its row is not read
-// by the student ID. The student ID is read as a State ID then, which may be too wide for one.
+// by the student ID. The student ID is read as a State ID then, which may be too wide for one; a
+// row that finds nobody by it is listed with its State ID cell as the file wrote it.
 template <Score ImportRow::*percentile>
 bool isScoredInSeason(ImportRow& row, const Importer& importer) {
-    if (row.stateid == 0 && !unreadCell(row, &ImportRow::stateid)) {
-        fill(row, &ImportRow::stateid, textOf(row, &ImportRow::psid), {.title = "Student ID"});
-    }
+    readPsidAsStateId(row);
     return importer.isInSeason(row.date.month()) && numericValue(row.*percentile) != 0 &&
            isGradeTwoOrAbove(row, importer);
 }

@@ -11,10 +11,11 @@ namespace {
 
 // A row that the reading step lists for its reason is handed on with its cells as the file wrote
 // them, so that the Math step lists it as the reading step would have; and each ID's cell, where
-// it held no ID, since the Math step lists a row whose cell of its key holds none.
+// it held no ID, since the Math step lists a row whose cell of its key holds none. A State ID that
+// the other ID stood in for is handed on as the file wrote it, and the Math step reads it again.
 ReadingRow toStaged(const ImportRow& row) {
     return {.psid = row.id(Key::PowerSchoolId),
-            .stateid = row.id(Key::StateId),
+            .stateid = row.stateid.standsIn ? 0 : row.id(Key::StateId),
             .lname = row.lname,
             .fname = row.fname,
             .grade = textOf(row, &ImportRow::grade),
@@ -27,19 +28,35 @@ ReadingRow toStaged(const ImportRow& row) {
             .alphapsid = row.psid.cell};
 }
 
-ImportRow fromStaged(const ReadingRow& row) {
+// The cells that the reading step kept as the file wrote them are read again by their fields, so
+// that one which it refused is kept, whole, with its reason.
+ImportRow fromStaged(const ReadingRow& row, const Batch& batch) {
     ImportRow read{.stateid = std::int64_t{row.stateid},
                    .psid = std::int64_t{row.psid},
                    .lname = row.lname.str(),
                    .fname = row.fname.str(),
                    .school = row.schname.str(),
                    .term = row.schyear.str(),
-                   .grade = row.grade,
                    .subject = "Read",
-                   .date = row.test_d,
-                   .reading = row.pcent};
-    read.stateid.cell = read.stateid.number == 0 ? row.alphaid.str() : "";
-    read.psid.cell = read.psid.number == 0 ? row.alphapsid.str() : "";
+                   .date = row.test_d};
+    if (row.stateid == 0) {
+        fill(read, &ImportRow::stateid, row.alphaid, {});
+    }
+    if (row.psid == 0) {
+        fill(read, &ImportRow::psid, row.alphapsid, {});
+    }
+    fill(read, &ImportRow::grade, row.grade, {});
+    fill(read, &ImportRow::reading, row.pcent, {.test = batch.importer.testName});
+    if (batch.importer.family.layout.psidStandsInForStateId) {
+        readPsidAsStateId(read);
+    }
+    // Whether the row is listed for an ID's cell is the key's to say.
+    read.reason = row.nfreason.str();
+    for (const UnreadCell& cell : read.unread) {
+        if (read.reason.empty() && !std::holds_alternative<FileId ImportRow::*>(cell.member)) {
+            read.reason = cell.reason;
+        }
+    }
     return read;
 }
 
@@ -80,22 +97,9 @@ void mergeReadingRows(Batch& batch) {
     std::erase_if(batch.rows, merges);
 }
 
-// A step that serves either key hands on a row with an ID of either kind, or a cell of either that
-// holds no ID.
+// Every row waits, one without an ID too, which the Math step lists with its percentile.
 void stageReadingRows(Batch& batch, StagingTable table, bool confirmed) {
-    const bool eitherKey = batch.importer.family.servesEitherKey;
-    stageOnly(batch, table, [&](const ImportRow& row) {
-        if (!confirmed || !row.reason.empty()) {
-            return confirmed;
-        }
-        if (eitherKey) {
-            const bool holdsUnreadId =
-                !row.unread.empty() &&
-                (unreadCell(row, &ImportRow::stateid) || unreadCell(row, &ImportRow::psid));
-            return row.stateid != 0 || row.psid != 0 || holdsUnreadId;
-        }
-        return batch.keyOf(row) != 0 && !row.standInId;
-    });
+    stageOnly(batch, table, [&](const ImportRow&) { return confirmed; });
 }
 
 void mergeStagedRows(Batch& batch, StagingTable table) {
@@ -105,20 +109,19 @@ void mergeStagedRows(Batch& batch, StagingTable table) {
                       "Math file.",
                       "Nothing was imported.");
     }
-    for (ImportRow& row : batch.rows) {
-        row.hidden = row.hidden || batch.keyOf(row) == 0;
-    }
     // The reading step may serve either key: a row whose cell of this step's key holds no ID is
     // listed as one.
     for (const ReadingRow& staged : waiting) {
-        ImportRow& row = batch.rows.emplace_back(fromStaged(staged));
-        row.reason = staged.nfreason.str();
+        ImportRow& row = batch.rows.emplace_back(fromStaged(staged, batch));
         if (row.reason.empty() && batch.keyOf(row) == 0 &&
             readValue(idField(batch.importer.key), row.idCell(batch.importer.key).cell)
                 .isRefused()) {
             row.reason = notAnId;
         }
         row.hidden = row.standInId = !row.reason.empty();
+    }
+    for (ImportRow& row : batch.rows) {
+        row.hidden = row.hidden || batch.keyOf(row) == 0;
     }
     mergeReadingRows(batch);
 }

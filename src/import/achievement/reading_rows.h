@@ -16,13 +16,13 @@ void mergeReadingRows(Batch& batch);
 
 using StagingTable = Table<ReadingRow> Staging::*;
 
-/// Replaces the waiting rows by the loaded ones that have a key, and those that are listed for
-/// their reason, or by none if they were declined.
+/// Replaces the waiting rows by the loaded ones, or by none if they were declined.
 void stageReadingRows(Batch& batch, StagingTable table, bool confirmed);
 
 /// Merges the waiting rows into the loaded math rows, and leaves them waiting; those that the
-/// reading step listed for their reason are listed again, with it. With none there,
-/// it is a Failure: math alone is never imported.
+/// reading step listed for their reason are listed again, with it, and those without an ID of the
+/// step's key are listed as unmatched. With none there, it is a Failure: math alone is never
+/// imported.
 void mergeStagedRows(Batch& batch, StagingTable table);
 
 /// Once a confirmed import is stored, only the reading rows that found no math row go on waiting,

@@ -20,10 +20,11 @@ Layout downloadLayout(RowMember percentile) {
             }};
 }
 
+// Rows without an ID are no repeats of each other: each waits, to be listed with its score.
 void keepFirstRowOfEachKey(Batch& batch) {
     std::unordered_set<std::int64_t> seen;
     std::erase_if(batch.rows, [&](const ImportRow& row) {
-        return !row.standInId && !seen.insert(batch.keyOf(row)).second;
+        return !row.standInId && batch.keyOf(row) != 0 && !seen.insert(batch.keyOf(row)).second;
     });
 }
 

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace zarn {
@@ -36,8 +35,20 @@ Reading<std::string> gpaOf(const ImportRow& row) {
     return readValue(*fieldFilledBy(row, &ImportRow::gpa), row.gpa);
 }
 
+// Why a row's GPA was not stored. Only the first row of an ID reaches its student.
+std::string_view reasonFor(const ImportRow& row, Batch& batch, bool isFirstOfId) {
+    if (!batch.store.gtdata.find(Key::PowerSchoolId, row.psid)) {
+        return noIdMatch;
+    }
+    if (!isFirstOfId) {
+        return repeatedId;
+    }
+    const Reading<std::string> gpa = gpaOf(row);
+    return gpa.isEmpty() ? noGpa : gpa.reason;
+}
+
 // Every student is evaluated once, with a row or without. A GPA that is no number or off the scale
-// leaves the earlier one, and its row is listed.
+// leaves the earlier one, and its row is listed with the reason.
 void storeAverages(Batch& batch) {
     changeEveryStudent(batch, [&](Student& student, ImportRow* row) {
         const Reading<std::string> gpa = row ? gpaOf(*row) : Reading<std::string>();
@@ -45,46 +56,29 @@ void storeAverages(Batch& batch) {
             student.pd_gr = *gpa.value;
             student.pd_g = row->grade;
             student.pd_gr_d = row->date;
-            row->matched = true;
+            row->matched = row->stored = true;
         }
         statchk(student, batch.values);
     });
-}
-
-// Why a row's GPA was not stored. Only the first row of an ID reaches its student.
-std::string reasonFor(const ImportRow& row, Batch& batch, bool isFirstOfId) {
-    if (!row.reason.empty()) {
-        return std::string(row.reason);
+    std::unordered_set<std::int64_t> seenIds;
+    for (ImportRow& row : batch.rows) {
+        const bool isFirstOfId = seenIds.insert(row.psid).second;
+        if (!row.matched && row.reason.empty()) {
+            row.reason = reasonFor(row, batch, isFirstOfId);
+        }
     }
-    if (!batch.store.gtdata.find(Key::PowerSchoolId, row.psid)) {
-        return std::string(noIdMatch);
-    }
-    if (!isFirstOfId) {
-        return std::string(repeatedId);
-    }
-    const Reading<std::string> gpa = gpaOf(row);
-    return std::string(gpa.isEmpty() ? noGpa : gpa.reason);
 }
 
 /// `gpanotfnd`: the rows whose GPA was not stored, by ID, each with its reason. They are not kept
 /// in `notfnd`.
 void gpanotfnd(Context& context, Batch& batch) {
-    std::unordered_set<std::int64_t> seenIds;
-    std::unordered_map<const ImportRow*, std::string> reasons;
-    for (const ImportRow& row : batch.rows) {
-        const bool isFirstOfId = seenIds.insert(row.psid).second;
-        if (!row.matched) {
-            reasons.emplace(&row, reasonFor(row, batch, isFirstOfId));
-        }
-    }
     std::vector<ImportRow*> rows = batch.rowsBy(Key::PowerSchoolId);
     std::erase_if(rows, [](const ImportRow* row) { return row->matched; });
 
     const auto entry = [&](std::size_t index) {
         const ImportRow& row = *rows[index];
         return std::vector<Row>{{textOf(row, &ImportRow::psid), row.lname, row.fname,
-                                 textOf(row, &ImportRow::grade), row.gpa, row.school,
-                                 reasons.at(&row)}};
+                                 textOf(row, &ImportRow::grade), row.gpa, row.school, row.reason}};
     };
     const PrintedList list{
         .heading = reportHeading(context.values, "GPA - Students Not Found", sourceOf(batch)),

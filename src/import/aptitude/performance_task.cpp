@@ -17,6 +17,7 @@ namespace {
 // Why a row of a student who was found left the task as it was.
 constexpr std::string_view notATaskGrade = "Not grade 2-5";
 constexpr std::string_view noTaskDate = "No task date";
+constexpr std::string_view noTaskScore = "No task score"; ///< though the row qualifies
 
 // The task's fields, of its primary level; the intermediate one holds the same.
 const Column* taskField(const Text<3> TaskResult::*score) {
@@ -56,6 +57,12 @@ FileColumn qualifying(RowMember member, std::size_t position, std::string_view t
             .isAside = true};
 }
 
+// The qualifying result's date is stored as its dimension's date, which can't lie after today.
+FileColumn storedDate(FileColumn column) {
+    column.isStoredDate = true;
+    return column;
+}
+
 /// `star08`, the results file. The state's own has a line of titles, under which the columns are
 /// found; a file without one has them in this order. Our own field names serve as titles too. A
 /// line of other headings is no line of titles: the score filter drops it as a row. Without titles
@@ -82,7 +89,7 @@ const Layout star08{
             qualifying(&ImportRow::qdimnvm, 13, "qdimnvm"),
             qualifying(&ImportRow::qdimq, 14, "qdimq"),
             qualifying(&ImportRow::qdimg, 15, "qdimg"),
-            qualifying(&ImportRow::qdimdate, 16, "qdimdate"),
+            storedDate(qualifying(&ImportRow::qdimdate, 16, "qdimdate")),
             qualifying(&ImportRow::qual, 17, "qual"),
         },
     .needs = {{&ImportRow::psid}, {&ImportRow::verbal, &ImportRow::nonverbal}},
@@ -135,10 +142,18 @@ void qualifyDirectly(Student& student, const ImportRow& row, const ProgramValues
     }
 }
 
+bool hasTaskScores(const ImportRow& row) {
+    return numericValue(row.verbal) >= 1 || numericValue(row.nonverbal) >= 1;
+}
+
 void storeTask(Student& student, ImportRow& row, const ProgramValues& values) {
     const int grade = gradeValue(row.grade);
     if (grade < 2 || grade > 5) {
         row.reason = notATaskGrade;
+        return;
+    }
+    if (!hasTaskScores(row)) {
+        row.reason = noTaskScore;
         return;
     }
     const bool primary = grade < 4;
@@ -153,7 +168,7 @@ void storeTask(Student& student, ImportRow& row, const ProgramValues& values) {
         return;
     }
     task = result;
-    row.matched = true;
+    row.matched = row.stored = true;
     if (isNews && !beginsWithBlanks(row.qualified) && !student.isGifted()) {
         summariseTask(student, primary ? "PTA Pri" : "PTA Int", task);
         qualifyDirectly(student, row, values);
@@ -198,7 +213,7 @@ void evaluateIfDeclined(Batch& batch, bool confirmed) {
 
 void correct(Student& student, ImportRow* row) {
     if (row) {
-        row->matched = true;
+        row->matched = row->stored = true;
         if (row->qdim.beginsWith("A")) {
             qualifyByAptitude(student, *row);
         } else if (row->qdim.beginsWith("B")) {
@@ -212,9 +227,12 @@ void correct(Student& student, ImportRow* row) {
     }
 }
 
-bool hasTaskScore(ImportRow& row, const Importer&) {
+// A row without task scores is passed over, as where a student did not take the task; but one that
+// the file marks as qualifying takes part, so that the list says why its student was left as he
+// was.
+bool takesTaskPart(ImportRow& row, const Importer&) {
     row.hidden = row.psid == 0;
-    return numericValue(row.verbal) >= 1 || numericValue(row.nonverbal) >= 1;
+    return hasTaskScores(row) || !beginsWithBlanks(row.qualified);
 }
 
 bool qualifies(ImportRow& row, const Importer&) {
@@ -231,7 +249,7 @@ void listQualification(NotFound& entry, const ImportRow& row, const ProgramValue
     entry.qdimnvm = textOf(row, &ImportRow::qdimnvm);
     entry.qdimq = textOf(row, &ImportRow::qdimq);
     entry.qdimg = textOf(row, &ImportRow::qdimg);
-    entry.qdimdate = row.qdimdate;
+    entry.qdimdate = textOf(row, &ImportRow::qdimdate);
 }
 
 void previewUnmatchedTasks(Context& context, const Batch& batch) {
@@ -242,7 +260,7 @@ const Family taskResults{
     .window = reporting_year::performanceWindow,
     .takesEmptyDate = true,
     .layout = star08,
-    .keeps = hasTaskScore,
+    .keeps = takesTaskPart,
     .columns = keyAndNames({{"Grade", &ImportRow::grade},
                             {"Verbal", &ImportRow::verbal},
                             {"NonVerbal", &ImportRow::nonverbal},
