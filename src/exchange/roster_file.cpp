@@ -170,6 +170,8 @@ Roster loadRoster(const Path& file, Separator form, Date dateOfData, Date today,
     kept.push_back(RosterRow::fields().back()); // l_update
     Roster roster{form, LoadedRows(kept)};
     std::optional<std::pair<std::size_t, std::string>> misplaced; ///< the first such line
+    const std::size_t schoolPlace = static_cast<std::size_t>(
+        std::ranges::find(columns, "sch_code", &Column::name) - columns.begin());
     const RowGround<RosterRow> rowGround{
         .ground = ground, .today = today, .lateDate = lateBirthDate, .worded = schoolWords};
     readDistrictFile<RosterRow>(file, form, idColumns(columns), columns, rowGround, roster.rows,
@@ -186,7 +188,16 @@ Roster loadRoster(const Path& file, Separator form, Date dateOfData, Date today,
                                         return;
                                     }
                                     row.l_update = dateOfData;
-                                    row.sch_code = threeDigits(row.sch_code);
+                                    // An empty school would make the code of no school: the row
+                                    // is held back, as one whose school is off the list is.
+                                    if (trimmed(row.sch_code).empty()) {
+                                        if (!loaded.isHeldBack && loaded.givesAt(schoolPlace)) {
+                                            loaded.holdBack(schoolPlace, "", noSchool);
+                                            loaded.addReason(noSchool);
+                                        }
+                                    } else {
+                                        row.sch_code = threeDigits(row.sch_code);
+                                    }
                                     if (form == Separator::Tab) {
                                         translateCodes(row);
                                     }

@@ -22,7 +22,8 @@ SchoolCode schoolCode(const DistrictNumber& disnum, std::string_view schoolNumbe
 
 Reading<SchoolCode> readSchoolCode(std::string_view cell, std::span<const School> schools) {
     const std::string_view code = bareCell(cell);
-    if (code.empty()) {
+    // A district number with no school number after it, as ReIndex makes of an empty code, is none.
+    if (code.empty() || code.ends_with('-')) {
         return {};
     }
     const bool isListed = code == leftDistrictCode || std::ranges::any_of(schools, [&](auto& row) {

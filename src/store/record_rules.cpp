@@ -77,7 +77,10 @@ std::string objectionToStatusDate(Date date) {
 }
 
 std::string objectionToSchool(const Student& student, std::span<const School> schools) {
-    if (!readSchoolCode(student.sch_code, schools).isRefused()) {
+    // A code without a school number, as ReIndex leaves an empty one ("12-34-"), is no school.
+    const std::string_view code = trimmed(student.sch_code);
+    const bool namesASchool = !code.empty() && !code.ends_with('-');
+    if (!namesASchool || !readSchoolCode(student.sch_code, schools).isRefused()) {
         return {};
     }
     return schoolNotOnListReason("School", trimmed(student.sch_code));

@@ -128,7 +128,9 @@ TEST_F(RosterImport, CleansTheRows) {
     for (std::size_t i = 0; i < roster.rows.size(); ++i) {
         schools.push_back(roster.rows[i].sch_code.str());
     }
-    EXPECT_THAT(schools, ElementsAre("010", "020", "000", "010"));
+    EXPECT_THAT(schools, ElementsAre("010", "020", "", "010"));
+    EXPECT_EQ(roster.rows.loaded(2).reason, "No school") << "it would be the code of no school";
+    EXPECT_TRUE(roster.rows.loaded(2).isHeldBack);
 }
 
 TEST_F(RosterImport, ThePassesDecideWhoTakesWhichRow) {

@@ -345,6 +345,14 @@ TEST_F(RuledBackup, AStudentWhoWouldBreakARuleOfTheRecordRefusesTheRestore) {
         });
     }
 
+    // A student without a school, whose code ReIndex makes "12-34-", belongs to no school rather
+    // than to a wrong one: the district's backups still restore.
+    change("Gavin", [](Student& s) { s.sch_code = "12-34-"; });
+    add({.deleted = true, .sch_code = "12-34-"});
+    EXPECT_NO_THROW(restoreBackup(store, backUp(), today));
+    EXPECT_EQ(everyone().size(), sound.size() + 1);
+    EXPECT_NO_THROW(restoreCsv(store, exportCsv(), today));
+
     // A deleted student keeps his IDs, since Recover Deleted Students can bring him back.
     change("Gavin", [&](Student& s) { s.markDeleted(today); });
     change("Keira", [](Student& s) { s.psid = 100165; });
