@@ -112,12 +112,11 @@ std::string schoolWords(const Column& field, std::string_view cell, std::string_
     if (field.kind.holds != Holds::SchoolNumber || reason != notASchool) {
         return std::string(reason);
     }
-    const Reading<std::string> number = readValue(field, cell, {.district = ground.district});
-    if (!number.value) {
+    const std::optional<std::string> number = schoolNumberIn(cell, ground.district);
+    if (!number) {
         return std::string(reason);
     }
-    return schoolNotOnListReason(field.name == "nschcode" ? "Next school" : "School",
-                                 *number.value);
+    return schoolNotOnListReason(field.name == "nschcode" ? "Next school" : "School", *number);
 }
 
 std::optional<LateDate> lateBirthDate(const RosterRow& row, Date today) {

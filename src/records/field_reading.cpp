@@ -116,32 +116,18 @@ Read readSchoolCodeText(std::string_view cell, const ReadingGround& ground) {
     return code.value ? Read::of(code.value->str()) : Read{};
 }
 
-bool listsASchoolOf(std::span<const School> schools, const DistrictNumber& district) {
-    return std::ranges::any_of(schools, [&](const School& school) {
-        return school.isOneSchool() && school.sch_code.beginsWith(district.view());
-    });
-}
-
 // The number of one of the district's schools, as the roster writes it: "10", "010", or the whole
 // code "12-34-010" where the district is ours; it is read as three digits.
 Read readSchoolNumber(std::string_view cell, const ReadingGround& ground) {
-    std::string_view number = wholeDigits(bareCell(cell));
-    if (number.empty()) {
+    if (wholeDigits(bareCell(cell)).empty()) {
         return {};
     }
-    const std::string ours = ground.district.str() + "-";
-    if (!ground.district.empty() && number.starts_with(ours)) {
-        number.remove_prefix(ours.size());
-    }
-    if (!isDigits(number) || number.size() > 3) {
+    const std::optional<std::string> digits = schoolNumberIn(cell, ground.district);
+    if (!digits ||
+        readSchoolCode(schoolCode(ground.district, *digits), ground.schools).isRefused()) {
         return Read::refused(notASchool);
     }
-    const std::string digits = std::string(3 - number.size(), '0') + std::string(number);
-    if (listsASchoolOf(ground.schools, ground.district) &&
-        readSchoolCode(schoolCode(ground.district, digits), ground.schools).isRefused()) {
-        return Read::refused(notASchool);
-    }
-    return Read::of(digits);
+    return Read::of(*digits);
 }
 
 // An item of the table as it spells it, where the cell is one case and blanks aside.
@@ -273,6 +259,18 @@ std::string from(ScoreRange range) {
 }
 
 } // namespace
+
+std::optional<std::string> schoolNumberIn(std::string_view cell, const DistrictNumber& district) {
+    std::string_view number = wholeDigits(bareCell(cell));
+    const std::string ours = district.str() + "-";
+    if (!district.empty() && number.starts_with(ours)) {
+        number.remove_prefix(ours.size());
+    }
+    if (!isDigits(number) || number.size() > 3) {
+        return std::nullopt;
+    }
+    return std::string(3 - number.size(), '0') + std::string(number);
+}
 
 bool isSuffix(std::string_view text) {
     const Column suffix{.width = widestSuffix, .kind = {Holds::Suffix}};

@@ -20,8 +20,7 @@ namespace zarn {
 
 /// What a reading asks beyond the cell.
 struct ReadingGround {
-    /// The school list, against which a school code or number is read. A school number is read
-    /// against it only where it holds one of the district's schools.
+    /// The school list, against which a school code or number is read.
     std::span<const School> schools;
     DistrictNumber district; ///< whose school codes a school number makes
     /// The test of an achievement score's row, which tells its scale; while it is empty a score
@@ -54,6 +53,10 @@ std::string whatFieldTakes(const Column& field, const ReadingGround& ground = {}
 /// The scale of an achievement score of `test`: a state test's scale scores, or percentiles; both
 /// while the test is not named.
 ScoreRange achievementScale(std::string_view test);
+
+/// The three digits of a school number as a roster writes it, "10", "010" or the whole code
+/// "12-34-010" of `district`, whether or not the school is on the list; none for any other text.
+std::optional<std::string> schoolNumberIn(std::string_view cell, const DistrictNumber& district);
 
 /// Whether the text is a last name's suffix: Jr, Sr, II, III ..., with or without a point.
 bool isSuffix(std::string_view text);

@@ -237,7 +237,7 @@ TEST_F(RosterImport, APartThatItsJoinedFieldCantHoldWholeIsRefusedAndSaidSo) {
     const std::string text = row("1", "11", "Vance", "2nd", "Gloria Abbott", "Curtis Abbott") +
                              row("2", "22", std::string(28, 'L'), "III",
                                  "Margaret Rodriguez-Hernandez", "Jonathan Rodriguez-Hernandez");
-    const Roster roster = loadRoster(folder.write("r.txt", text), Separator::Tab, today, today, {});
+    const Roster roster = load(text);
     EXPECT_EQ(roster.rows.loaded(0).reason, "");
     EXPECT_EQ(roster.rows.loaded(1).reason,
               "Suffix: Too long for its field; Second guardian: Too long for its field");
@@ -826,6 +826,10 @@ TEST_F(RosterImport, LeavingTheDateOfDataEndsTheImportBeforeTheFileIsChosen) {
 
 TEST_F(RosterImport, OneDistrictReviewsEveryFieldOfTheTabForm) {
     values.disnum = "98-52";
+    store.transaction([&] {
+        store.schadd.replaceAll({{"98-52-001", "First School"}});
+        store.rebuildSchoolList();
+    });
     const std::tuple<void (*)(Context&), std::string, std::size_t> cases[] = {
         {&tabRoster, "0\t1\t2\t3\n", 26}, {&commaRoster, "1,2,3\n", 10}};
     for (const auto& [screen, text, columns] : cases) {
