@@ -101,6 +101,7 @@ std::vector<std::string> recoverStudents(Store& store, const std::vector<RecordI
         return student.del_d > Date(1900, 1, 10);
     };
     std::vector<std::string> keptDeleted;
+    const std::vector<School> schools = store.school.all();
     store.transaction([&] {
         std::set<RecordId> recovered;
         // Whether `id` by `key` is held by a student who is not deleted, or is being recovered.
@@ -127,6 +128,10 @@ std::vector<std::string> recoverStudents(Store& store, const std::vector<RecordI
                     why = nameOf(student) + " stays deleted: " + heldIdReason(key, number, other) +
                           ".";
                 }
+            }
+            if (const std::string school = objectionToSchool(student, schools);
+                why.empty() && !school.empty()) {
+                why = nameOf(student) + " stays deleted: " + school + ".";
             }
             if (!why.empty()) {
                 keptDeleted.push_back(std::move(why));

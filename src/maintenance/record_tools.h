@@ -35,8 +35,8 @@ void deleteLongGone(Store& store, Date cutOff, bool giftedToo, Date today);
 
 /// Brings these deleted students back, and leaves a deletion date on nobody who is not deleted.
 /// A student whose PowerSchool ID or State ID another student now holds, or another of `ids`
-/// before him, stays deleted, since an import by that ID would reach both: the reason for each,
-/// naming both students, is returned.
+/// before him, stays deleted, since an import by that ID would reach both; so does one whose school
+/// has left the school list. The reason for each, naming both students, is returned.
 std::vector<std::string> recoverStudents(Store& store, const std::vector<RecordId>& ids);
 
 } // namespace zarn

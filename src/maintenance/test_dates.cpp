@@ -4,6 +4,7 @@
 #include "core/failure.h"
 #include "records/code_tables.h"
 #include "records/reporting_year.h"
+#include "store/record_rules.h"
 #include "ui/prompts.h"
 #include "ui/wait_window.h"
 
@@ -94,6 +95,10 @@ std::size_t correctTestDates(Store& store, const DateCorrection& correction, Dat
                       ".");
     }
     refuseToLeaveTheWindow(correction);
+    if (isAfterToday(correction.right, today)) {
+        throw Failure("The new date " + correction.right.text() + " is after today, " +
+                      today.text() + ", and no result can be dated before it was given.");
+    }
     const TestNames names(correction.assessment);
     std::size_t results = 0;
     store.transaction([&] {

@@ -91,7 +91,7 @@ std::string objectionToRecord(const Student& student, std::span<const School> sc
         return objection + ".";
     }
     const std::optional<LateDate> late = dateAfter(student, today);
-    return late ? lateDateReason(*late, today) : std::string();
+    return late ? lateDateReason(*late, today) : objectionToStatusDate(student.zarn_date);
 }
 
 std::string IdsWrittenTogether::take(const Student& student, std::string place) {

@@ -346,6 +346,11 @@ TEST_F(Tools, ADateIsCorrectedOnlyWhereNameAndDateBothMatch) {
         EXPECT_THAT(failureOf([&] { correctTestDates(store, losing, today); }),
                     testing::StartsWith("Only results dated"));
     }
+    // Within the window, but after today: no result can have been given then.
+    EXPECT_THAT(failureOf([&] {
+                    correctTestDates(store, {"NGAT", wrong, {2026, 6, 1}}, today);
+                }),
+                testing::StartsWith("The new date 06/01/2026 is after today, 03/15/2026"));
     for (const DateCorrection& blank :
          {DateCorrection{"NGAT", {}, right}, DateCorrection{"NGAT", wrong, {}}}) {
         EXPECT_THAT(failureOf([&] { correctTestDates(store, blank, today); }),
@@ -530,10 +535,14 @@ TEST_F(Tools, RecoverBringsNobodyBackWhoseIdAnotherStudentNowHolds) {
     const RecordId nora = add({.deleted = true, .psid = 100200, .lname = "Vance", .fname = "Nora"});
     const RecordId twin = add({.deleted = true, .stateid = 7002, .lname = "One"});
     const RecordId other = add({.deleted = true, .stateid = 7002, .lname = "Two"});
-    const std::vector<std::string> kept = recoverStudents(store, {keira, nora, twin, other});
+    const RecordId gone = add({.deleted = true, .lname = "Gone", .sch_code = "12-34-099"});
+    const std::vector<std::string> kept = recoverStudents(store, {keira, nora, twin, other, gone});
     EXPECT_THAT(kept, ElementsAre("Keira Abbott stays deleted: PowerSchool ID 100164 is Gavin "
                                   "Abbott's.",
-                                  "Two stays deleted: State ID 7002 is One's."));
+                                  "Two stays deleted: State ID 7002 is One's.",
+                                  "Gone stays deleted: School 12-34-099 is not on the school list "
+                                  "(4 4)."));
+    EXPECT_TRUE(fetch(gone).deleted);
     EXPECT_TRUE(fetch(keira).deleted);
     EXPECT_FALSE(fetch(nora).deleted);
     EXPECT_FALSE(fetch(twin).deleted);
