@@ -66,8 +66,8 @@ std::string unreadRowsNotice(const Path& file, std::vector<std::size_t> lines) {
     const bool isOne = lines.size() == 1;
     return "No student was moved to Left District: " +
            (isOne ? std::string("1 row") : std::to_string(lines.size()) + " rows") + " of " +
-           pathText(file.filename()) + " could not be read (line" + (isOne ? " " : "s ") + list +
-           "). Mend the file and import it again.";
+           pathText(file.filename()) + " could not be read or taken (line" + (isOne ? " " : "s ") +
+           list + "). Mend the file and import it again.";
 }
 
 void importRoster(Context& context, Separator form, const FileItems& items) {

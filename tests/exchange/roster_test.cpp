@@ -759,10 +759,10 @@ TEST_F(RosterImport, AfterARowThatCouldNotBeReadNobodyIsMovedToLeftDistrict) {
     const std::pair<std::string, std::string> cases[] = {
         {line("1", "11", "Zim") + line("2", "Pending", "New") + line("3.5", "33", "Known") +
              line("4.00004E+05", "7.0E+09", "Lost") + line("1000000000003", "", "Known"),
-         "No student was moved to Left District: 3 rows of r.txt could not be read (lines 3, 4 "
+         "No student was moved to Left District: 3 rows of r.txt could not be read or taken (lines 3, 4 "
          "and 5). Mend the file and import it again."},
         {line("1", "11", "Zim") + sevenUnread,
-         "No student was moved to Left District: 7 rows of r.txt could not be read (lines 2, 3, "
+         "No student was moved to Left District: 7 rows of r.txt could not be read or taken (lines 2, 3, "
          "4, 5 and 3 more). Mend the file and import it again."},
     };
     for (const auto& [text, refusal] : cases) {
