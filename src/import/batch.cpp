@@ -328,10 +328,12 @@ void requireRowToImport(const Batch& batch, const Tally& tally, const std::optio
     throw fileFailure(batch.file, lack + ".").withOutcome("Nothing was imported.");
 }
 
+} // namespace
+
 // A file whose rows name more than one term, as where last year's export was saved beside this
 // year's, would give each student the results of both at the one date typed: it is refused, with
 // each term and its number of rows. Terms are told apart whatever their case and blanks.
-void requireOneTerm(const Batch& batch) {
+void requireOneTerm(const Batch& batch, std::string_view withWhat) {
     std::vector<std::pair<std::string, std::size_t>> terms; ///< in the order of their first row
     std::vector<std::string> keys;
     for (const ImportRow& row : batch.rows) {
@@ -355,12 +357,11 @@ void requireOneTerm(const Batch& batch) {
     for (const auto& [term, rows] : terms) {
         named.push_back("\"" + term + "\" in " + counted(rows, "row"));
     }
-    throw fileFailure(batch.file, "holds the scores of more than one term: " + join(named, ", ") +
+    throw fileFailure(batch.file, "holds the scores of more than one term" + std::string(withWhat) +
+                                      ": " + join(named, ", ") +
                                       ". Import one term at a time, each with its own date.")
         .withOutcome("Nothing was imported.");
 }
-
-} // namespace
 
 std::vector<ImportRow*> Batch::rowsAsLoaded() {
     std::vector<ImportRow*> ordered;
@@ -389,7 +390,7 @@ Batch loadBatch(const Importer& importer, const Path& file, Store& store, Progra
             }
         });
     requireRowToImport(batch, tally, ids);
-    requireOneTerm(batch);
+    requireOneTerm(batch, "");
     if (family.combine) {
         family.combine(batch);
     }

@@ -27,6 +27,11 @@ struct Batch {
 /// Reads the rows that the importer keeps, dated with `tstname_d`. It changes nothing.
 Batch loadBatch(const Importer& importer, const Path& file, Store& store, ProgramValues& values);
 
+/// Refuses a batch whose rows name more than one term, as where last year's export was saved beside
+/// this year's, which would give each student the results of both at the one date typed: the line
+/// names each term and its number of rows. `withWhat` says what the rows are beside the file's.
+void requireOneTerm(const Batch& batch, std::string_view withWhat);
+
 /// Stores the results, the not-found list and the log row, all or none.
 void commitBatch(Batch& batch);
 

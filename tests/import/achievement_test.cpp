@@ -436,6 +436,14 @@ TEST_F(Achievement, AFileThatNamesMoreThanOneTermIsRefused) {
                                               "Kim,Bo,1002,4,2024-2025,09/16/2024,61\n");
     EXPECT_THAT(failureOf([&] { load(ireadyfimport, twoYears); }),
                 HasSubstr("\"2025-2026\" in 1 row, \"2024-2025\" in 1 row."));
+    // Last year's reading rows, waiting, beside this year's math.
+    import(ireadyfimport, file(ireadyTitles + "Lee,Ann,1001,4,2024-2025,09/15/2024,60\n"));
+    EXPECT_THAT(failureOf([&] {
+                    load(ireadyfimportma,
+                         file(ireadyTitles + "Lee,Ann,1001,4,2025-2026,09/15/2025,70\n"));
+                }),
+                HasSubstr("more than one term, with the reading rows that wait: \"2025-2026\" in "
+                          "1 row, \"2024-2025\" in 1 row."));
     EXPECT_THAT(resultsOf(1), ElementsAre());
 }
 

@@ -123,6 +123,8 @@ void mergeStagedRows(Batch& batch, StagingTable table) {
     for (ImportRow& row : batch.rows) {
         row.hidden = row.hidden || batch.keyOf(row) == 0;
     }
+    // The reading rows of last year beside this year's math would give each student both.
+    requireOneTerm(batch, ", with the reading rows that wait");
     mergeReadingRows(batch);
 }
 

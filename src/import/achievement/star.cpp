@@ -17,6 +17,7 @@ Layout downloadLayout(RowMember percentile) {
                 {&ImportRow::lname, 24, "Student Last Name"},
                 {&ImportRow::grade, 26, "Current Grade"},
                 {percentile, 39, "Percentile Rank"},
+                {&ImportRow::term, 0, "School Year"},
             }};
 }
 
