@@ -1,5 +1,6 @@
 #include "import/import_row.h"
 
+#include "core/code_page.h"
 #include "records/field_reading.h"
 #include "records/student_fields.h"
 #include "store/record_rules.h"
@@ -58,8 +59,9 @@ const MemberField* memberField(RowMember member) {
     return found == fields.end() ? nullptr : &*found;
 }
 
+// Any dimension but A is B, a blank one included, as the state's results are read.
 bool namesDimensionB(const ImportRow& row) {
-    return row.qdim.beginsWith("B");
+    return qualifyingDimension(row) != 'A';
 }
 
 // What the cell is worth in the field that it fills, and on the scale of which test. A date that
@@ -161,6 +163,11 @@ std::string shown(std::string_view text) {
 }
 
 } // namespace
+
+char qualifyingDimension(const ImportRow& row) {
+    const std::string dimension = upper(trimmed(row.qdim));
+    return dimension.starts_with('A') || dimension.starts_with('B') ? dimension.front() : '\0';
+}
 
 const Column* fieldFilledBy(const ImportRow& row, RowMember member) {
     const MemberField* filled = memberField(member);

@@ -130,6 +130,10 @@ const Column* fieldFilledBy(const ImportRow& row, RowMember member);
 /// The field of the key's ID.
 const Column& idField(Key key);
 
+/// The dimension by which the state's task results say that the row's student qualified: 'A' or
+/// 'B' where the cell begins with it, whatever its case and blanks; 0 where it names neither.
+char qualifyingDimension(const ImportRow& row);
+
 /// Reads the cell into the member by the field that it fills: an ID, a grade, a date or a score,
 /// the last on the scale of the row's test. A score of dimension B of a task's qualifying result is
 /// read on the scale of the test that the row names, which the columns before it have read.

@@ -252,6 +252,20 @@ TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
     EXPECT_THAT(listedIds(), ElementsAre(6, 1, 0));
 }
 
+// A dimension is read whatever its case, and a test name that the summary can't hold whole is not
+// cut into another: that row's student is not qualified by it.
+TEST_F(Performance, AQualifyingTestNameTooLongForItsSummaryQualifiesNobody) {
+    const RecordId lower = add({.psid = 8, .grade = "3"});
+    const RecordId longName = add({.psid = 9, .grade = "3"});
+    import(ptaimport,
+           file("8,H,,,3,9,8,Y,b,MAP,,96,80,,3,10/20/2024,1\n"
+                "9,I,,,3,9,8,Y,A,CogAT Form 7 Level 10 Screening,97,,,,3,10/20/2024,1\n"));
+    const Student b = fetch(lower);
+    EXPECT_EQ(std::tie(b.gtstatus, b.dber), std::tuple("GT-BC", "96"));
+    EXPECT_EQ(fetch(longName).gtstatus, "No");
+    EXPECT_EQ(fetch(longName).daname, "");
+}
+
 // The qualifying result's scores are those of its dimension and of the test that it names: an
 // aptitude test's and most achievement tests' percentiles, the state test's scale scores; its date
 // can't lie after today. Codes padded with blanks keep their meaning, and a line with a cell too

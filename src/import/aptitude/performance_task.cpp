@@ -3,6 +3,7 @@
 #include "import/aptitude/task_correction.h"
 #include "import/batch.h"
 #include "import/import_report.h"
+#include "records/field_reading.h"
 #include "records/student_fields.h"
 #include "status/evaluation.h"
 #include "status/identification.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr std::string_view notATaskGrade = "Not grade 2-5";
 constexpr std::string_view noTaskDate = "No task date";
 constexpr std::string_view noTaskScore = "No task score"; ///< though the row qualifies
+constexpr std::string_view testNameTooLong = "QAssessment too long";
 
 // The task's fields, of its primary level; the intermediate one holds the same.
 const Column* taskField(const Text<3> TaskResult::*score) {
@@ -131,11 +133,23 @@ void qualifyByAchievement(Student& student, const ImportRow& row) {
 }
 
 // The file's word is taken: neither the task's scores nor the other dimension is judged.
-void qualifyDirectly(Student& student, const ImportRow& row, const ProgramValues& values) {
+// The file's word is taken only where the summary can hold its test's name whole, which would
+// otherwise be cut into another name.
+std::string_view objectionToQualifying(const ImportRow& row) {
+    const Student s;
+    return fitsJoined(row.qdimname, "", fieldOf(s, &s.daname).width) ? std::string_view()
+                                                                     : testNameTooLong;
+}
+
+void qualifyDirectly(Student& student, ImportRow& row, const ProgramValues& values) {
+    if (const std::string_view objection = objectionToQualifying(row); !objection.empty()) {
+        row.reason = objection;
+        return;
+    }
     student.aform = values.aform;
     student.zarn_date = values.gtdate_d;
     student.gtserve = servingOnIdentification(values);
-    if (row.qdim.beginsWith("A")) {
+    if (qualifyingDimension(row) == 'A') {
         qualifyByAptitude(student, row);
     } else {
         qualifyByAchievement(student, row);
@@ -214,10 +228,12 @@ void evaluateIfDeclined(Batch& batch, bool confirmed) {
 void correct(Student& student, ImportRow* row) {
     if (row) {
         row->matched = row->stored = true;
-        if (row->qdim.beginsWith("A")) {
-            qualifyByAptitude(student, *row);
-        } else if (row->qdim.beginsWith("B")) {
-            qualifyByAchievement(student, *row);
+        if (objectionToQualifying(*row).empty()) {
+            if (qualifyingDimension(*row) == 'A') {
+                qualifyByAptitude(student, *row);
+            } else if (qualifyingDimension(*row) == 'B') {
+                qualifyByAchievement(student, *row);
+            }
         }
     }
     for (const std::string_view status : {"GT-AB", "GT-AC", "GT-BC"}) {
