@@ -134,7 +134,7 @@ LoadedRows<Student> loadSpecialFile(const SpecialFile& kind, const Path& file, D
                       static_cast<std::size_t>(kind.columns.front().width)};
     readDistrictFile<Student>(
         file, kind.separator, {id}, kind.columns,
-        {.testOf = kind.testOf, .today = today, .lateDate = dateAfter}, rows,
+        {.testOf = kind.testOf, .today = today, .lateDate = dateBeyondItsBound}, rows,
         [&](const LoadedRow<Student>& row) {
             if (idOf(row.record, kind.key) != 0) {
                 rows.add(row);

@@ -61,8 +61,21 @@ std::optional<LateDate> dateAfter(const Student& student, Date today) {
 }
 
 std::string lateDateReason(const LateDate& late, Date today) {
+    if (late.field == statusDate) {
+        return objectionToStatusDate(late.date);
+    }
     return std::string(late.field) + " " + late.date.text() + " is after today, " + today.text() +
            ".";
+}
+
+std::optional<LateDate> dateBeyondItsBound(const Student& student, Date today) {
+    if (std::optional<LateDate> late = dateAfter(student, today)) {
+        return late;
+    }
+    if (!objectionToStatusDate(student.zarn_date).empty()) {
+        return LateDate{statusDate, student.zarn_date};
+    }
+    return std::nullopt;
 }
 
 std::string objectionToStatusDate(Date date) {

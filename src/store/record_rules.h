@@ -91,8 +91,16 @@ void forEachDateUpToToday(Record& s, Each each) {
 /// The first date of the student after `today`, of those of `forEachDateUpToToday`.
 std::optional<LateDate> dateAfter(const Student& student, Date today);
 
-/// "Birthdate 01/01/2030 is after today, 01/03/2027."
+/// The field's name of the status date among late dates.
+inline constexpr std::string_view statusDate = "Status date";
+
+/// "Birthdate 01/01/2030 is after today, 01/03/2027.", or for the status date the words of
+/// `objectionToStatusDate`.
 std::string lateDateReason(const LateDate& late, Date today);
+
+/// The first date of the student that lies beyond its bound: one of `dateAfter`, else a status
+/// date beyond `objectionToStatusDate`'s. What a road asks that writes the status date from a file.
+std::optional<LateDate> dateBeyondItsBound(const Student& student, Date today);
 
 /// Why a student's status date (`zarn_date`) can't be `date`: a gifted student's is the date his
 /// services begin, which may lie ahead, but not past the school year after this one (the reporting

@@ -211,6 +211,9 @@ TEST_F(SpecialImports, ARowWithACellThatCannotBeReadChangesNothing) {
          "F|Parent|Old|AA|E|6 cells where the layout has 5; Too long for its field"},
         {brannockFile(), brannockRow("05-Sep-19", "2019"), "F|Parent|Old|AA|B|"},
         {brannockFile(), brannockRow("Pending", "2019"), "F|Parent|Old|AA|E|Not a date"},
+        {brannockFile(), brannockRow("01/01/2030", "2019"),
+         "F|Parent|Old|AA|E|Status date 01/01/2030 is after 06/30/2027, the end of the school "
+         "year 2026-27, by which services begin."},
         {brannockFile(), brannockRow("20190905", "N/A"), "F|Parent|Old|AA|E|Not a year"},
         {brannockFile(), brannockRow("20190905", "19"), "F|Parent|Old|AA|E|Not a year"},
     };
