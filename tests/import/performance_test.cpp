@@ -254,6 +254,14 @@ TEST_F(Performance, AFlaggedTaskRowWithNewScoresQualifiesAtOnce) {
 
 // A dimension is read whatever its case, and a test name that the summary can't hold whole is not
 // cut into another: that row's student is not qualified by it.
+// The state's results of two administrations would store both at the one date typed.
+TEST_F(Performance, TheStatesResultsOfTwoAdministrationsAreRefused) {
+    add({.psid = 8, .grade = "3"});
+    const Path twice = file("testadmin,psid,grade,vtotal,nvtotal\nSP26,8,3,9,8\nSP25,8,2,7,6\n");
+    EXPECT_THAT(failureOf([&] { load(ptaimport, twice); }),
+                HasSubstr("more than one term: \"SP26\" in 1 row, \"SP25\" in 1 row."));
+}
+
 TEST_F(Performance, AQualifyingTestNameTooLongForItsSummaryQualifiesNobody) {
     const RecordId lower = add({.psid = 8, .grade = "3"});
     const RecordId longName = add({.psid = 9, .grade = "3"});

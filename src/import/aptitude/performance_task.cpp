@@ -93,6 +93,7 @@ const Layout star08{
             qualifying(&ImportRow::qdimg, 15, "qdimg"),
             storedDate(qualifying(&ImportRow::qdimdate, 16, "qdimdate")),
             qualifying(&ImportRow::qual, 17, "qual"),
+            {&ImportRow::term, 0, "testadmin"},
         },
     .needs = {{&ImportRow::psid}, {&ImportRow::verbal, &ImportRow::nonverbal}},
     .holdsWholeLine = true};
