@@ -7,20 +7,6 @@
 
 namespace zarn {
 
-bool isZeroScore(std::string_view cell, const Column& field) {
-    const bool fits = bareCell(cell).size() <= static_cast<std::size_t>(field.width);
-    switch (field.kind.holds) {
-    case Holds::Percentile:
-    case Holds::AchievementScore:
-    case Holds::TaskScore:
-        return fits && isZero(cell);
-    case Holds::Gpa:
-        return fits && readGpa(cell).reason == noGpa;
-    default:
-        return false;
-    }
-}
-
 std::size_t cellsHeld(const DelimitedLine& line) {
     std::size_t held = line.cells.size();
     while (held > 0 && bareCell(line.cells[held - 1]).empty()) {

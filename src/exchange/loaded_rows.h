@@ -43,15 +43,6 @@ struct RowGround {
                           const ReadingGround& ground) = nullptr;
 };
 
-/// Whether the cell holds a 0 and nothing else, blanks and quotes aside.
-inline bool isZero(std::string_view cell) {
-    const std::string_view value = bareCell(cell);
-    return !value.empty() && value.find_first_not_of('0') == std::string_view::npos;
-}
-
-/// Whether `cell` holds a score or a GPA of 0 that `field` may hold as it is written.
-bool isZeroScore(std::string_view cell, const Column& field);
-
 /// Reads a cell into `field` of `record` by what the field holds. Returns the reader's reason
 /// where it refuses the cell, which leaves the field as it was.
 template <class Record>

@@ -18,16 +18,6 @@ std::string_view testOf(const StudentField& field, const Student& student) {
     return student.dbname;
 }
 
-bool isZero(std::string_view cell) {
-    const std::string_view value = bareCell(cell);
-    return !value.empty() && value.find_first_not_of('0') == std::string_view::npos;
-}
-
-bool isScore(Holds holds) {
-    return holds == Holds::Percentile || holds == Holds::AchievementScore ||
-           holds == Holds::TaskScore;
-}
-
 // An item of the pick list as it is written there, as the strength's pick list stores it.
 bool isListedItem(std::string_view cell, const ValueKind& kind) {
     const std::string_view item = cell.substr(0, cell.find_last_not_of(' ') + 1);
@@ -37,10 +27,8 @@ bool isListedItem(std::string_view cell, const ValueKind& kind) {
 
 // What a record may hold and no file is read as, which comes back as it was written.
 bool isHeldAsWritten(const StudentField& field, std::string_view cell) {
-    const Holds holds = field.kind.holds;
-    return (isScore(holds) && isZero(cell)) ||
-           (holds == Holds::Gpa && readGpa(cell).reason == noGpa) ||
-           (holds == Holds::Strength && isListedItem(cell, field.kind));
+    return isZeroScore(cell, field) ||
+           (field.kind.holds == Holds::Strength && isListedItem(cell, field.kind));
 }
 
 std::string shown(std::string_view cell) {

@@ -66,10 +66,6 @@ Read readNumber(std::string_view cell, const Column& field, std::string_view rea
     return number.value ? Read::of(std::to_string(*number.value)) : Read{};
 }
 
-Read readScoreOf(std::string_view cell, ScoreRange range) {
-    return readScore(cell, range);
-}
-
 Read readGradeText(std::string_view cell) {
     const Reading<GradeValue> grade = readGrade(cell);
     if (grade.isRefused()) {
@@ -260,6 +256,21 @@ std::string from(ScoreRange range) {
 
 } // namespace
 
+bool isZeroScore(std::string_view cell, const Column& field) {
+    const std::string_view value = bareCell(cell);
+    const bool fits = !value.empty() && value.size() <= static_cast<std::size_t>(field.width);
+    switch (field.kind.holds) {
+    case Holds::Percentile:
+    case Holds::AchievementScore:
+    case Holds::TaskScore:
+        return fits && value.find_first_not_of('0') == none;
+    case Holds::Gpa:
+        return fits && readGpa(cell).reason == noGpa;
+    default:
+        return false;
+    }
+}
+
 std::optional<std::string> schoolNumberIn(std::string_view cell, const DistrictNumber& district) {
     std::string_view number = wholeDigits(bareCell(cell));
     const std::string ours = district.str() + "-";
@@ -312,11 +323,11 @@ Reading<std::string> readValue(const Column& field, std::string_view cell,
     case Holds::Grade:
         return readGradeText(cell);
     case Holds::Percentile:
-        return readScoreOf(cell, percentileRange);
+        return readScore(cell, percentileRange);
     case Holds::AchievementScore:
-        return readScoreOf(cell, achievementScale(ground.test));
+        return readScore(cell, achievementScale(ground.test));
     case Holds::TaskScore:
-        return readScoreOf(cell, taskScoreRange);
+        return readScore(cell, taskScoreRange);
     case Holds::Gpa:
         return readGpaText(cell, field);
     case Holds::Date:

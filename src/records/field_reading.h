@@ -47,6 +47,11 @@ std::string_view readInto(const Field<Record>& field, Record& record, std::strin
     return {};
 }
 
+/// Whether `cell` holds a score or a GPA of 0 that `field` may hold as it is written: no reader
+/// takes one, but a record may hold it, as imports once stored it, so that a file or a backup of
+/// our own reads back as it was written.
+bool isZeroScore(std::string_view cell, const Column& field);
+
 /// What the field takes, as a refusal explains it: "a grade from 1 to 12, or K or PK".
 std::string whatFieldTakes(const Column& field, const ReadingGround& ground = {});
 

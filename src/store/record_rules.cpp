@@ -33,7 +33,7 @@ std::string heldIdReason(Key key, std::int64_t id, const Student& holder) {
 }
 
 std::string idGivenTwiceReason(Key key, std::int64_t id, const Student& holder, std::size_t line) {
-    return heldIdReason(key, id, holder) + " (line " + std::to_string(line) + ")";
+    return reasonHeldBy(key, id, nameOf(holder), holder.deleted, "line " + std::to_string(line));
 }
 
 std::string schoolNotOnListReason(std::string_view what, std::string_view number) {

@@ -4,9 +4,8 @@
 // stand here once.
 //
 // - One PowerSchool ID, and one State ID other than 0, belong to one student: an import by that ID
-//   reaches every student who holds it. A student
-//   marked deleted keeps his IDs until End of Year removes him, since Recover Deleted Students can
-//   bring him back, so he counts.
+//   reaches every student who holds it. A student marked deleted keeps his IDs until End of Year
+//   removes him, since Recover Deleted Students can bring him back, so he counts.
 // - A birth date, a referral, screening or eligibility date, and a result's date can't lie after
 //   today. A status date may lie ahead, as the date services begin, but within the school year
 //   after this one.
