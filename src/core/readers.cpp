@@ -253,4 +253,11 @@ std::optional<Date> dayFirstDate(std::string_view cell) {
     return readDate(monthFirst).value;
 }
 
+std::string savedDayFirst(Date meant) {
+    return ", and no month is " + std::to_string(meant.day()) +
+           ", so any date of the file may have its day and month swapped. Save the dates month "
+           "first, as " +
+           meant.text() + ", and use the file again.";
+}
+
 } // namespace zarn

@@ -120,4 +120,9 @@ inline constexpr std::string_view notADate = "Not a date";
 /// 5 October, which readDate reads as 10 May.
 std::optional<Date> dayFirstDate(std::string_view cell);
 
+/// What a refusal of a file with such a cell says after it has named the cell, `meant` being what
+/// the cell reads as: ", and no month is 20, so any date of the file may have its day and month
+/// swapped. Save the dates month first, as 10/20/2025, and use the file again."
+std::string savedDayFirst(Date meant);
+
 } // namespace zarn

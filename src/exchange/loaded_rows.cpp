@@ -54,11 +54,7 @@ std::string noRowThatReads(std::size_t line, std::string_view cell, std::size_t 
 
 std::string datesDayFirst(const DayFirstCell& cell) {
     return "has its dates day first: line " + std::to_string(cell.line) + " holds \"" + cell.cell +
-           "\" in column " + std::to_string(cell.position) + ", and no month is " +
-           std::to_string(cell.monthFirst.day()) +
-           ", so any date of the file may have its day and month swapped. Save the dates month "
-           "first, as " +
-           cell.monthFirst.text() + ", and import the file again.";
+           "\" in column " + std::to_string(cell.position) + savedDayFirst(cell.monthFirst);
 }
 
 std::string fileTitledBy(const DelimitedLine& titles, std::string_view taskResultsItem) {

@@ -277,9 +277,7 @@ public:
         throw fileFailure(file, "has its dates day first: line " + std::to_string(found_->line) +
                                     " holds \"" + found_->cell + "\" in column " +
                                     std::to_string(found_->position) + title +
-                                    ". Any date of that column may be read the wrong way round: "
-                                    "save the file with its dates month first (" +
-                                    found_->meant.text() + "), and import it again.");
+                                    savedDayFirst(found_->meant));
     }
 
 private:

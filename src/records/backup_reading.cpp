@@ -63,9 +63,7 @@ std::string readBackupCell(const StudentField& field, std::string_view title, St
     if (const std::optional<Date> day =
             field.kind.holds == Holds::Date ? dayFirstDate(cell) : std::nullopt) {
         return "Written day first in column " + std::string(title) + ": " + shown(cell) +
-               " can only be " + day->text() +
-               ", so the file's dates were saved day first, and any of them may read the wrong "
-               "way round. Save the dates month first (mm/dd/yyyy).";
+               savedDayFirst(*day);
     }
     return std::string(reason) + " in column " + std::string(title) + ": " + shown(cell) + " (" +
            whatFieldTakes(field, here) + ").";

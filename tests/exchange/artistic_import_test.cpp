@@ -183,7 +183,7 @@ TEST_F(ArtisticImport, AFileWhoseDatesAreDayFirstIsRefused) {
                 user.line(),
                 "music.txt has its dates day first: line 2 holds \"20/10/2025\" in column 11, "
                 "and no month is 20, so any date of the file may have its day and month "
-                "swapped. Save the dates month first, as 10/20/2025, and import the file "
+                "swapped. Save the dates month first, as 10/20/2025, and use the file "
                 "again. Nothing was changed.");
         });
     EXPECT_THAT(everyone(), ElementsAre(student));

@@ -483,7 +483,7 @@ TEST_F(RosterImport, ARosterOfSchoolsOffTheListOrOfDatesDayFirstIsRefused) {
         {withColumn(roster, dobColumn, dayFirst),
          "r.txt has its dates day first: line 4 holds \"20/07/2018\" in column 11, and no month "
          "is 20, so any date of the file may have its day and month swapped. Save the dates month "
-         "first, as 07/20/2018, and import the file again."},
+         "first, as 07/20/2018, and use the file again."},
     };
     for (const auto& [text, refusal] : cases) {
         run(tabRoster, [&, &text = text, &refusal = refusal](User& user) {

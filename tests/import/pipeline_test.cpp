@@ -254,14 +254,15 @@ TEST_F(Pipeline, AFileWhoseDatesReadOnlyDayFirstSomewhereIsRefused) {
     const std::string line = "71\tAnn\tLee\t4\tAlder\t05/10/2025\t97\t97\t97\t97\n";
     const std::tuple<const Importer&, std::string, std::string> cases[] = {
         {cogattab, line + "72\tBo\tKim\t4\tAlder\t20/10/2025\t97\n",
-         "line 2 holds \"20/10/2025\" in column 6. Any date of that column may be read the wrong way "
-         "round: save the file with its dates month first (10/20/2025), and import it again."},
+         "line 2 holds \"20/10/2025\" in column 6, and no month is 20, so any date of the file may "
+         "have its day and month swapped. Save the dates month first, as 10/20/2025, and use the "
+         "file again."},
         {ireadyfimport,
          "Student ID,Student Grade,Completion Date,Percentile\n1001,4,09/10/2025,61\n"
          "1002,4,15-09-2025 10:30,62\n",
-         "line 3 holds \"15-09-2025 10:30\" in column 3 (Completion Date)."},
+         "line 3 holds \"15-09-2025 10:30\" in column 3 (Completion Date), and no month is 15"},
         {ptaimport, "1001,Lee,Ann,,3,9,8,Y,A,CogAT,,95,,,3,13/10/2025\n",
-         "line 1 holds \"13/10/2025\" in column 16 (qdimdate)."},
+         "line 1 holds \"13/10/2025\" in column 16 (qdimdate), and no month is 13"},
     };
     for (const auto& [importer, text, where] : cases) {
         run(importer, [&](User& user) {

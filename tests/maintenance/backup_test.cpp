@@ -258,9 +258,9 @@ TEST_F(ResavedExport, ACellThatCantBeReadRefusesTheWholeRestore) {
     // first, which tells how the column was saved, and so neither is stored.
     const Path dayFirst = resaved({{2, "dob", "05/02/2012"}, {3, "dob", "30/11/2017"}});
     EXPECT_EQ(failureOf([&] { restoreCsv(store, dayFirst, today); }),
-              R"(resaved.csv, line 3 (Acosta): Written day first in column dob: "30/11/2017" can )"
-              "only be 11/30/2017, so the file's dates were saved day first, and any of them may "
-              "read the wrong way round. Save the dates month first (mm/dd/yyyy). Nothing was "
+              R"(resaved.csv, line 3 (Acosta): Written day first in column dob: "30/11/2017", )"
+              "and no month is 30, so any date of the file may have its day and month swapped. "
+              "Save the dates month first, as 11/30/2017, and use the file again. Nothing was "
               "changed.");
     EXPECT_EQ(everyone(), before);
 }
